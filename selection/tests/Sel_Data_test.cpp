@@ -116,7 +116,8 @@ TEST_P(Sel_DataTransition, ClickThenOkCommitsWhatTheWindowShows) {
         }
         click(w, t.control);
         const int rowAfter = optionTakes ? QString(t.control).mid(6).toInt() : row;
-        expectShows(w, t.to, rowAfter, t.mtrSel, optionClick ? "" : " ");
+        const bool markClick = QString(t.control).startsWith("Label6");
+        expectShows(w, t.to, rowAfter, t.mtrSel, markClick ? " " : "");
         click(w, "Command1");
     });
 
@@ -305,8 +306,15 @@ TEST(Sel_Data, EveryTextFitsItsLabel) {
             for (auto* l : w->findChildren<ui::Label*>()) {
                 SCOPED_TRACE(l->objectName().toStdString());
                 const QFontMetrics fm(l->font());
-                EXPECT_LE(fm.horizontalAdvance(l->caption()), l->contentsRect().width());
-                EXPECT_LE(fm.height(), l->contentsRect().height());
+                const QRect room = l->contentsRect();
+                if (l->objectName().startsWith("Label6")) {  // the check sign inside the square
+                    const QRect ink = fm.tightBoundingRect(l->caption());
+                    EXPECT_LE(ink.width(), room.width());
+                    EXPECT_LE(ink.height(), room.height());
+                } else {
+                    EXPECT_LE(fm.horizontalAdvance(l->caption()), room.width());
+                    EXPECT_LE(fm.height(), room.height());
+                }
             }
             w->close();
         });

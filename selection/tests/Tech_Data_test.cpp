@@ -43,7 +43,14 @@ void type(QWidget* w, const QString& name, const QString& text) {
     click(w, name);
     QTest::keyClick(t, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(t, Qt::Key_Backspace);
-    QTest::keyClicks(t, text);
+    // Qt Test maps only Latin-1 characters to keys; a Cyrillic letter goes
+    // as a key event that carries its text, as a keyboard layout sends it.
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80)
+            QTest::keyClick(t, c.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, t, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
 }
 
 QStringList texts(QWidget* w) {
