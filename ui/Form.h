@@ -65,9 +65,9 @@ protected:
 
     void paintEvent(QPaintEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    Border border_;
     std::uint32_t backColor_ = 0x00C0C0C0;  // the toolkit's button face
     std::uint32_t foreColor_ = 0x00000000;
     QImage surface_;
