@@ -121,7 +121,7 @@ std::string regionalText(double x, std::string_view decimalSign) {
         return "0";
     if (!std::isfinite(x))
         return nonFiniteText(x);
-    // Without a sign the digits of a fraction would run together.
+    // Without a decimal sign the digits of a fraction would run together.
     const std::string_view point = decimalSign.empty() ? std::string_view(".") : decimalSign;
     const Rounded r = roundToDigits(x);
     return (r.negative ? "-" : "") + unsignedText(r, point, true);
@@ -181,7 +181,7 @@ double readNumber(std::string_view text) {
     const std::size_t first = digits.find_first_not_of('0');
     if (first == std::string::npos)
         return zero;
-    std::size_t last = digits.find_last_not_of('0');
+    const std::size_t last = digits.find_last_not_of('0');
     scale += static_cast<long long>(digits.size() - 1 - last);
     digits = digits.substr(first, last - first + 1);
 

@@ -18,33 +18,44 @@ Qt::WindowFlags flagsFor(Border border) {
     return Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
 }
 
-// Liang-Barsky: cuts the segment to the box, so that a far-away point costs
-// nothing to draw. False when nothing of it lies inside.
+// Cohen-Sutherland: cuts the segment to the box, so that a far-away point
+// costs nothing to draw. Each cut puts the point exactly on the box's edge,
+// which keeps it precise however far away the other end lies. False when
+// nothing of the segment lies inside.
 bool clip(double& x1, double& y1, double& x2, double& y2, double xmin, double ymin, double xmax, double ymax) {
-    double t0 = 0, t1 = 1;
-    const double dx = x2 - x1, dy = y2 - y1;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {x1 - xmin, xmax - x1, y1 - ymin, ymax - y1};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] < 0) return false;
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0) {
-            if (t > t1) return false;
-            t0 = std::max(t0, t);
+    auto code = [&](double x, double y) {
+        return (x < xmin ? 1 : 0) | (x > xmax ? 2 : 0) | (y < ymin ? 4 : 0) | (y > ymax ? 8 : 0);
+    };
+    int c1 = code(x1, y1), c2 = code(x2, y2);
+    for (int guard = 0; guard < 8; ++guard) {
+        if (!(c1 | c2)) return true;
+        if (c1 & c2) return false;
+        const int c = c1 ? c1 : c2;
+        double x, y;
+        if (c & 8) {
+            x = x1 + (x2 - x1) * ((ymax - y1) / (y2 - y1));
+            y = ymax;
+        } else if (c & 4) {
+            x = x1 + (x2 - x1) * ((ymin - y1) / (y2 - y1));
+            y = ymin;
+        } else if (c & 2) {
+            y = y1 + (y2 - y1) * ((xmax - x1) / (x2 - x1));
+            x = xmax;
         } else {
-            if (t < t0) return false;
-            t1 = std::min(t1, t);
+            y = y1 + (y2 - y1) * ((xmin - x1) / (x2 - x1));
+            x = xmin;
+        }
+        if (c == c1) {
+            x1 = x;
+            y1 = y;
+            c1 = code(x1, y1);
+        } else {
+            x2 = x;
+            y2 = y;
+            c2 = code(x2, y2);
         }
     }
-    const double ox = x1, oy = y1;
-    x1 = ox + t0 * dx;
-    y1 = oy + t0 * dy;
-    x2 = ox + t1 * dx;
-    y2 = oy + t1 * dy;
-    return true;
+    return !(c1 | c2);
 }
 
 }  // namespace

@@ -56,6 +56,7 @@ public:
 
     template <class F, class... Args>
     static void show(Args&&... args) { showModal(new F(std::forward<Args>(args)...)); }
+    using QWidget::show;
 
     // Called by Timer, so that unload stops every timer at once.
     void registerTimer(Timer* t);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPalette>
+#include <QStyle>
 #include <QStyleFactory>
 #include <cstdio>
 #include <cstdlib>

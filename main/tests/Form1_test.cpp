@@ -118,7 +118,7 @@ TEST_F(Form1Test, AccessKeyOpensTheExitQuestionAndNoChangesNothing) {
         asked = box->text();
         QTest::mouseClick(box->button(QMessageBox::No), Qt::LeftButton);
     });
-    QTest::keyClick(form.get(), Qt::Key_Cyrillic_VE, Qt::AltModifier);  // Alt+В: "&Выход"
+    QTest::sendKeyEvent(QTest::Click, form.get(), Qt::Key(0x0412), QStringLiteral("в"), Qt::AltModifier);  // Alt+В: "&Выход"
     uitest::settle();
     EXPECT_EQ(asked, QStringLiteral("  Вы хотите закончить работу?  "));
     EXPECT_EQ(ends, 0);
@@ -144,12 +144,16 @@ TEST_F(Form1Test, ExitQuestionAnsweredYesOrEnterEndsTheProgram) {
 
 TEST_F(Form1Test, CloseBoxEndsWithoutTheQuestion) {
     bool asked = false;
-    uitest::onModal("MsgBox", [&](QWidget* w) {
-        asked = true;
-        w->close();
-    }, 200);
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, form.get(), [&] {
+        if (QWidget* w = uitest::activeModal()) {
+            asked = true;
+            w->close();
+        }
+    });
+    watch.start(1);
     EXPECT_TRUE(form->close());
-    QTest::qWait(300);
+    QTest::qWait(20);
     EXPECT_FALSE(asked);
     EXPECT_FALSE(form->isVisible());
 }

@@ -75,7 +75,7 @@ TEST(Selection, LoadMtrBranches) {
         std::int16_t free;
         std::uint8_t k;
         const char* name;  // nullptr: the previous name stays
-        int row;           // 0: the previous parameters stay
+        std::size_t row;   // 0: the previous parameters stay
     };
     const Case cases[] = {
         {0, 9, "ДПМ-30-Н1-01/02", 9},

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <clocale>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <random>
 #include <string>
 
 #include "Bits.h"
@@ -86,6 +88,29 @@ TEST(NumberText, EveryFiniteTextReadsBackAsItsValue) {
     }
     for (const double x : {12.0, 0.925, 0.023, -0.5, 63.7, 1e-5, 1.5e-7, 1e20, 123456789012345.0})
         expectSameBits(readNumber(invariantText(x)), x);
+}
+
+// Across the whole range of doubles, the 15-digit text is stable under
+// reading and writing again, and the two point-texts read the same.
+TEST(NumberText, RandomDoublesReadBack) {
+    std::mt19937_64 bits(20261227);
+    // Half of the draws are any bit pattern, half lie where both the fixed
+    // and the exponent form occur.
+    std::uniform_real_distribution<double> decades(-7, 17);
+    int failures = 0;
+    for (int i = 0; i < 20000 && failures < 5; ++i) {
+        const double x = i % 2 ? std::bit_cast<double>(bits()) : std::pow(10.0, decades(bits));
+        if (!std::isfinite(x))
+            continue;
+        const std::string text = invariantText(x);
+        const double back = readNumber(text);
+        const bool ok = std::isfinite(back) && invariantText(back) == text
+            && readNumber(regionalText(x, ".")) == back;
+        if (!ok) {
+            ++failures;
+            ADD_FAILURE() << text;
+        }
+    }
 }
 
 TEST(NumberText, ChartTickLabelsOfATopOfSix) {
@@ -168,6 +193,7 @@ TEST(NumberText, ReadNumber) {
         {"1.8e308", Inf},
         {"1.7976931348623157e308", Max},
         {"1e-400", 0},
+        {"2e-324", 0},
         {"-1e-400", -0.0},
         {"1e-99999999999999999999", 0},
         {"4.9e-324", Denorm},

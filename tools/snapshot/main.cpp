@@ -179,7 +179,7 @@ int main(int argc, char** argv) {
     }
 
     if (window == "Form1") {
-        QTest::qWaitForWindowExposed(&form);
+        if (!QTest::qWaitForWindowExposed(&form)) fail("the main window did not come up");
         save(&form, file);
         out(QStringLiteral("Form1 MainWindow client=%1x%2 twips caption=\"%3\"")
                 .arg(form.centralWidget()->width() * ui::TwipsPerPixel)

@@ -1,3 +1,4 @@
+#include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -42,12 +43,18 @@ TEST(Label, ClickDoubleClickAndMouseMoveWithButtons) {
     EXPECT_EQ(click.count(), 1);
     QTest::mouseDClick(l, Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_EQ(dbl.count(), 1);
-    QTest::mouseMove(l, QPoint(10, 20));
-    ASSERT_GE(move.count(), 1);
-    const auto args = move.takeLast();
-    EXPECT_EQ(args.at(0).toInt(), 0);
-    EXPECT_FLOAT_EQ(args.at(2).toFloat(), 150.0f);
-    EXPECT_FLOAT_EQ(args.at(3).toFloat(), 300.0f);
+    struct Row { Qt::MouseButtons held; int Button; } rows[] = {
+        {Qt::NoButton, 0}, {Qt::LeftButton, 1}, {Qt::RightButton, 2}, {Qt::LeftButton | Qt::MiddleButton, 5}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.Button);
+        QMouseEvent e(QEvent::MouseMove, QPointF(10, 20), l->mapToGlobal(QPointF(10, 20)), Qt::NoButton, r.held, Qt::NoModifier);
+        QApplication::sendEvent(l, &e);
+        ASSERT_GE(move.count(), 1);
+        const auto args = move.takeLast();
+        EXPECT_EQ(args.at(0).toInt(), r.Button);
+        EXPECT_FLOAT_EQ(args.at(2).toFloat(), 150.0f);
+        EXPECT_FLOAT_EQ(args.at(3).toFloat(), 300.0f);
+    }
 }
 
 TEST(Label, PlainTextWrappedAndColoured) {
@@ -83,6 +90,8 @@ TEST(TextBox, EnterGivesKeyAscii13AndLostFocusComesOnlyInsideTheWindow) {
     uitest::onModal("Blank", [](QWidget* w) { w->close(); });
     ui::Form::show<Blank>();
     EXPECT_EQ(lost.count(), 0);
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return t1->hasFocus(); }));
 
     QTest::keyClick(t1, Qt::Key_Tab);
     EXPECT_TRUE(t2->hasFocus());

@@ -150,19 +150,19 @@ TEST(Form, PersistentDrawingSurvivesRepaintBeneathTheControls) {
     Probe f("Draw");
     f.setBackColor(0x00C0C0C0);
     f.setForeColor(0x000000FF);
-    f.drawLine(0, 300, 2985, 300);       // row 20, across the whole window
-    f.drawLine(NAN, 0, 100, 100);        // not finite: nothing
-    f.drawLine(-1e30f, 600, 1e30f, 600);  // far outside: cut to the window, row 40
+    f.drawLine(0, 750, 2985, 750);        // row 50, across the whole window
+    f.drawLine(NAN, 0, 100, 100);         // not finite: nothing
+    f.drawLine(-1e30f, 900, 1e30f, 900);  // far outside: cut to the window, row 60
     auto* cover = new ui::Label(&f, "Label1", 1500, 0, 1500, 1500);
     cover->setBackColor(0x00FFFFFF);
     f.show();
     for (int pass = 0; pass < 2; ++pass) {
         SCOPED_TRACE(pass);
         const QImage img = f.grab().toImage();
-        EXPECT_EQ(img.pixelColor(10, 20), QColor(255, 0, 0));
-        EXPECT_EQ(img.pixelColor(50, 40), QColor(255, 0, 0));
-        EXPECT_EQ(img.pixelColor(10, 21), QColor(192, 192, 192));
-        EXPECT_EQ(img.pixelColor(150, 20), QColor(255, 255, 255));  // the label stacks above the drawing
+        EXPECT_EQ(img.pixelColor(10, 50), QColor(255, 0, 0));
+        EXPECT_EQ(img.pixelColor(50, 60), QColor(255, 0, 0));
+        EXPECT_EQ(img.pixelColor(10, 51), QColor(192, 192, 192));
+        EXPECT_EQ(img.pixelColor(150, 50), QColor(255, 255, 255));  // the label stacks above the drawing
         f.repaint();
     }
     f.hide();
