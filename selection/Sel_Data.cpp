@@ -10,12 +10,12 @@ const QString Tick_Sign = QStringLiteral("\u221A");
 const QString Blank = QStringLiteral(" ");
 
 // The window's own copy of the type names of the catalogue, row by row.
-const std::array<QString, 5> DPR_Names = {
-    QStringLiteral("ДПР-2-Н1-01"), QStringLiteral("ДПР-32-Н1-07"), QStringLiteral("ДПР-42-Н1-02"),
-    QStringLiteral("ДПР-52-Н1-02"), QStringLiteral("ДПР-62-Н1-02")};
-const std::array<QString, 5> DPM_Names = {
-    QStringLiteral("ДПМ-20-Н1-02"), QStringLiteral("ДПМ-20-Н1-12"), QStringLiteral("ДПМ-25-Н1-01"),
-    QStringLiteral("ДПМ-30-Н1-01/02"), QStringLiteral("ДПМ-35-Н1-02")};
+const std::array<QString, 5> DPR_Names = {QStringLiteral("ДПР-2-Н1-01"), QStringLiteral("ДПР-32-Н1-07"),
+                                          QStringLiteral("ДПР-42-Н1-02"), QStringLiteral("ДПР-52-Н1-02"),
+                                          QStringLiteral("ДПР-62-Н1-02")};
+const std::array<QString, 5> DPM_Names = {QStringLiteral("ДПМ-20-Н1-02"), QStringLiteral("ДПМ-20-Н1-12"),
+                                          QStringLiteral("ДПМ-25-Н1-01"), QStringLiteral("ДПМ-30-Н1-01/02"),
+                                          QStringLiteral("ДПМ-35-Н1-02")};
 
 ui::Label* text(ui::Form* f, const QString& name, int left, int top, int width, const QString& caption,
                 int index = -1) {
@@ -83,20 +83,16 @@ std::array<ui::OptionButton*, 5> Sel_Data::Options() const {
 
 void Sel_Data::Fill_Names(const std::uint8_t& s) {
     const std::array<QString, 5>* names = s == 0 ? &DPR_Names : s == 5 ? &DPM_Names : nullptr;
-    if (!names)
-        return;
-    for (std::size_t k = 0; k < Label7.size(); ++k)
-        Label7[k]->setCaption((*names)[k]);
+    if (!names) return;
+    for (std::size_t k = 0; k < Label7.size(); ++k) Label7[k]->setCaption((*names)[k]);
 }
 
 void Sel_Data::Enbl_Opt(const std::int16_t& f) {
-    for (ui::OptionButton* o : Options())
-        o->setEnabled(f != 0);
+    for (ui::OptionButton* o : Options()) o->setEnabled(f != 0);
 }
 
 void Sel_Data::Tick(int ticked) {
-    for (int i = 0; i < 3; ++i)
-        Label6[i]->setCaption(i == ticked ? Tick_Sign : Blank);
+    for (int i = 0; i < 3; ++i) Label6[i]->setCaption(i == ticked ? Tick_Sign : Blank);
 }
 
 void Sel_Data::Form_Load() {
@@ -106,50 +102,44 @@ void Sel_Data::Form_Load() {
 
     // Models k and k + 5 share the row k.
     const int num = m_.sel.MtrNum;
-    if (num >= 1 && num <= 10)
-        Options()[(num - 1) % 5]->setValue(true);
+    if (num >= 1 && num <= 10) Options()[(num - 1) % 5]->setValue(true);
 
-    const std::int16_t on = kv::True, off = kv::False;
     if (m_.sel.MtrFree == kv::True) {
         Label6[2]->setCaption(Tick_Sign);
-        Enbl_Opt(off);
+        Enbl_Opt(kv::False);
     } else if (m_.sel.MtrFree == kv::False && (m_.sel.MtrSer == 0 || m_.sel.MtrSer == 5)) {
         Label6[m_.sel.MtrSer == 0 ? 0 : 1]->setCaption(Tick_Sign);
-        Enbl_Opt(on);
+        Enbl_Opt(kv::True);
         Fill_Names(m_.sel.MtrSer);
     }
 }
 
 void Sel_Data::Label6_Click(std::int16_t Index) {
-    const std::int16_t on = kv::True, off = kv::False;
     switch (Index) {
-    case 0:
-        Tick(0);
-        if (Loc_Ser == 5)
-            MtrSel -= 5;
-        Fr_Dm = kv::False;
-        Loc_Ser = 0;
-        Enbl_Opt(on);
-        Fill_Names(Loc_Ser);
-        break;
-    case 1:
-        Tick(1);
-        if (Loc_Ser == 0)
-            MtrSel += 5;
-        Fr_Dm = kv::False;
-        Loc_Ser = 5;
-        Enbl_Opt(on);
-        Fill_Names(Loc_Ser);
-        break;
-    case 2:
-        Tick(2);
-        Fr_Dm = kv::True;
-        Enbl_Opt(off);
-        for (std::uint8_t i = 0; i < Label7.size(); ++i)
-            Label7[i]->setCaption("");
-        break;
-    default:
-        break;
+        case 0:
+            Tick(0);
+            if (Loc_Ser == 5) MtrSel -= 5;
+            Fr_Dm = kv::False;
+            Loc_Ser = 0;
+            Enbl_Opt(kv::True);
+            Fill_Names(Loc_Ser);
+            break;
+        case 1:
+            Tick(1);
+            if (Loc_Ser == 0) MtrSel += 5;
+            Fr_Dm = kv::False;
+            Loc_Ser = 5;
+            Enbl_Opt(kv::True);
+            Fill_Names(Loc_Ser);
+            break;
+        case 2:
+            Tick(2);
+            Fr_Dm = kv::True;
+            Enbl_Opt(kv::False);
+            for (ui::Label* name : Label7) name->setCaption(QString());
+            break;
+        default:
+            break;
     }
 }
 

@@ -12,8 +12,8 @@ namespace {
 
 // The members shown by the ten boxes, in row order.
 constexpr std::array<double kv::Mtr_Par::*, 10> Members = {
-    &kv::Mtr_Par::Uh, &kv::Mtr_Par::P2h, &kv::Mtr_Par::nh, &kv::Mtr_Par::Mh,   &kv::Mtr_Par::Ih,
-    &kv::Mtr_Par::KPDh, &kv::Mtr_Par::I0, &kv::Mtr_Par::Ms, &kv::Mtr_Par::Ut, &kv::Mtr_Par::dUsh};
+    &kv::Mtr_Par::Uh,   &kv::Mtr_Par::P2h, &kv::Mtr_Par::nh, &kv::Mtr_Par::Mh, &kv::Mtr_Par::Ih,
+    &kv::Mtr_Par::KPDh, &kv::Mtr_Par::I0,  &kv::Mtr_Par::Ms, &kv::Mtr_Par::Ut, &kv::Mtr_Par::dUsh};
 
 constexpr int BoxLeft = 5400;
 constexpr int LetterLeft = 4680;
@@ -42,8 +42,7 @@ ui::Label* subscript(ui::Form* f, const QString& name, int left, int boxTop, con
                      bool ownFont = true) {
     auto* l = new ui::Label(f, name, left, boxTop + 120, BoxLeft - left, 195);
     l->setTransparent(true);
-    if (ownFont)
-        l->setDesignFont("MS Serif", 8.25);
+    if (ownFont) l->setDesignFont("MS Serif", 8.25);
     l->setCaption(text);
     return l;
 }
@@ -63,8 +62,7 @@ ui::Label* unit(ui::Form* f, const QString& name, int boxTop, const QString& tex
 
 }  // namespace
 
-Tech_Data::Tech_Data(kv::Module1& m)
-    : ui::Form("Tech_Data", ui::Border::FixedToolWindow), m_(m) {
+Tech_Data::Tech_Data(kv::Module1& m) : ui::Form("Tech_Data", ui::Border::FixedToolWindow), m_(m) {
     setCaption("Технические данные исследуемого ЛАНС (справочные)");
     setClientTwips(1785, 1440, 8280, 5895);
 
@@ -153,17 +151,15 @@ std::array<ui::Label*, 10> Tech_Data::Captions() const {
 }
 
 void Tech_Data::Lock_Data(const std::int16_t& f) {
-    for (ui::TextBox* t : Boxes())
-        t->setLocked(f != 0);
+    for (ui::TextBox* t : Boxes()) t->setLocked(f != 0);
 }
 
 void Tech_Data::Form_Load() {
     Label22->setCaption(QString::fromStdString(m_.MtrName));
-    const std::int16_t on = kv::True, off = kv::False;
     if (m_.sel.MtrFree == kv::False)
-        Lock_Data(on);
+        Lock_Data(kv::True);
     else if (m_.sel.MtrFree == kv::True)
-        Lock_Data(off);
+        Lock_Data(kv::False);
     Label16->setCaption("мН\u2022м");
     Label18->setCaption("мН\u2022м");
     const auto boxes = Boxes();
@@ -177,16 +173,12 @@ QString Tech_Data::Fault(const kv::Mtr_Par& p) const {
         if (!std::isfinite(p.*Members[r]))
             return QString("Недопустимо большое число в поле «%1»!").arg(captions[r]->caption().trimmed());
 
-    if (p.Mh == 0)
-        return "Номинальный момент на валу не может быть равен нулю!";
-    if (p.Ms == 0)
-        return "Пусковой момент не может быть равен нулю!";
-    if (p.Ms == p.Mh)
-        return "Пусковой момент не может быть равен номинальному моменту на валу!";
+    if (p.Mh == 0) return "Номинальный момент на валу не может быть равен нулю!";
+    if (p.Ms == 0) return "Пусковой момент не может быть равен нулю!";
+    if (p.Ms == p.Mh) return "Пусковой момент не может быть равен номинальному моменту на валу!";
     if (p.Uh == p.dUsh)
         return "Номинальное напряжение питания не может быть равно падению напряжения под парой щеток!";
-    if (p.Uh == p.Ut)
-        return "Номинальное напряжение питания не может быть равно напряжению трогания!";
+    if (p.Uh == p.Ut) return "Номинальное напряжение питания не может быть равно напряжению трогания!";
 
     // The model's own equations, on a scratch copy: a refused set never
     // reaches the shared state.
@@ -195,10 +187,8 @@ QString Tech_Data::Fault(const kv::Mtr_Par& p) const {
     probe.Calc_Drv();
     if (!std::isfinite(probe.drv.n_0))
         return "Частота вращения идеального холостого хода не вычисляется при этих значениях!";
-    if (!std::isfinite(probe.drv.Is))
-        return "Пусковой ток не вычисляется при этих значениях!";
-    if (!std::isfinite(probe.drv.It))
-        return "Ток при напряжении трогания не вычисляется при этих значениях!";
+    if (!std::isfinite(probe.drv.Is)) return "Пусковой ток не вычисляется при этих значениях!";
+    if (!std::isfinite(probe.drv.It)) return "Ток при напряжении трогания не вычисляется при этих значениях!";
     return {};
 }
 

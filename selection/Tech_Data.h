@@ -8,7 +8,10 @@
 #include "Controls.h"
 #include "Form.h"
 
-namespace kv { class Module1; struct Mtr_Par; }
+namespace kv {
+class Module1;
+struct Mtr_Par;
+}  // namespace kv
 
 namespace selection {
 
@@ -18,6 +21,7 @@ public:
     explicit Tech_Data(kv::Module1& m);
 
     // Row by row: caption, letter (Δ and letter in row 10), subscript, box, unit.
+    // clang-format off
     ui::Label* Label6;  ui::Label* Label23; ui::Label* Label24; ui::TextBox* Uht;   ui::Label* Label12;
     ui::Label* Label2;  ui::Label* Label27; ui::Label* Label28; ui::TextBox* P2ht;  ui::Label* Label14;
     ui::Label* Label3;  ui::Label* Label30; ui::Label* Label31; ui::TextBox* nht;   ui::Label* Label15;
@@ -29,6 +33,7 @@ public:
     ui::Label* Label9;  ui::Label* Label38; ui::Label* Label39; ui::TextBox* Utt;   ui::Label* Label19;
     ui::Label* Label10; ui::Label* Label40; ui::Label* Label29; ui::Label* Label41; ui::TextBox* dUsht;
     ui::Label* Label20;
+    // clang-format on
     ui::Line* Line1;
     ui::Label* Label21;
     ui::Label* Label22;

@@ -1,12 +1,12 @@
 // The motor selection window, driven with real clicks on the offscreen platform.
 
-#include <QFontInfo>
+#include "Sel_Data.h"
+
 #include <array>
 #include <cstring>
 
 #include "Controls.h"
 #include "Open.h"
-#include "Sel_Data.h"
 #include "Selection_testing.h"
 #include "Twips.h"
 
@@ -25,17 +25,22 @@ const std::array<QString, 5> DPM = {"ДПМ-20-Н1-02", "ДПМ-20-Н1-12", "Д�
                                     "ДПМ-35-Н1-02"};
 
 void withSel(kv::Module1& m, const std::function<void(Sel_Data*)>& act) {
-    selection::testing::withWindow<Sel_Data>("Sel_Data", [&] { selection::openSel_Data(m); }, act);
+    selection::testing::withWindow<Sel_Data>(
+        "Sel_Data", [&] { selection::openSel_Data(m); }, act);
 }
 
 enum class Mode { DPR, DPM, FreeAfterDPR, FreeAfterDPM };
 
 const char* modeName(Mode s) {
     switch (s) {
-    case Mode::DPR: return "ДПР";
-    case Mode::DPM: return "ДПМ";
-    case Mode::FreeAfterDPR: return "arbitrary after ДПР";
-    case Mode::FreeAfterDPM: return "arbitrary after ДПМ";
+        case Mode::DPR:
+            return "ДПР";
+        case Mode::DPM:
+            return "ДПМ";
+        case Mode::FreeAfterDPR:
+            return "arbitrary after ДПР";
+        case Mode::FreeAfterDPM:
+            return "arbitrary after ДПМ";
     }
     return "";
 }
@@ -62,9 +67,7 @@ void expectShows(Sel_Data* w, Mode mode, int row, int mtrSel, const QString& bla
     EXPECT_EQ(w->Fr_Dm, free ? kv::True : kv::False);
 }
 
-bool sameParameters(const kv::Mtr_Par& a, const kv::Mtr_Par& b) {
-    return std::memcmp(&a, &b, sizeof a) == 0;
-}
+bool sameParameters(const kv::Mtr_Par& a, const kv::Mtr_Par& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 TEST(Sel_Data, FirstOpeningAfterStartUpShowsModelOneAndOkReloadsIt) {
     kv::Module1 m = startUp();
@@ -105,7 +108,9 @@ TEST_P(Sel_DataTransition, ClickThenOkCommitsWhatTheWindowShows) {
     m.Load_Mtr(t.num);
     const kv::Mtr_Par before = m.par;
     const int row = (t.num - 1) % 5 + 1;
-    const Mode from = t.free ? (t.ser ? Mode::FreeAfterDPM : Mode::FreeAfterDPR) : t.ser ? Mode::DPM : Mode::DPR;
+    const Mode from = t.free  ? (t.ser ? Mode::FreeAfterDPM : Mode::FreeAfterDPR)
+                      : t.ser ? Mode::DPM
+                              : Mode::DPR;
     const bool optionClick = QString(t.control).startsWith("Option");
     const bool optionTakes = optionClick && t.free == kv::False;
 
@@ -151,8 +156,10 @@ INSTANTIATE_TEST_SUITE_P(
         Transition{"arbitrary after ДПР row 2, disabled Option4", -1, 0, 2, "Option4", Mode::FreeAfterDPR, 2},
         Transition{"arbitrary after ДПМ row 5, mark ДПР: -5", -1, 5, 10, "Label6(0)", Mode::DPR, 5},
         Transition{"arbitrary after ДПМ row 5, mark ДПМ", -1, 5, 10, "Label6(1)", Mode::DPM, 10},
-        Transition{"arbitrary after ДПМ row 5, arbitrary mark", -1, 5, 10, "Label6(2)", Mode::FreeAfterDPM, 10},
-        Transition{"arbitrary after ДПМ row 5, disabled Option1", -1, 5, 10, "Option1", Mode::FreeAfterDPM, 10},
+        Transition{"arbitrary after ДПМ row 5, arbitrary mark", -1, 5, 10, "Label6(2)", Mode::FreeAfterDPM,
+                   10},
+        Transition{"arbitrary after ДПМ row 5, disabled Option1", -1, 5, 10, "Option1", Mode::FreeAfterDPM,
+                   10},
         // Only the marks and the options react.
         Transition{"text ДПМ", 0, 0, 3, "Label4", Mode::DPR, 3},
         Transition{"text Произвольный тип", 0, 0, 3, "Label5", Mode::DPR, 3},
@@ -251,7 +258,7 @@ struct Place {
 };
 
 TEST(Sel_Data, ControlsStandAtTheirDesignedPlacesInTheirFonts) {
-    const std::array<Place, 18> places = {{
+    const std::array<Place, 19> places = {{
         {"Label1", 960, 240, 0, 0, "MS Sans Serif", 9.75},
         {"Option1", 960, 840, 375, 255, nullptr, 0},
         {"Option2", 960, 1320, 375, 255, nullptr, 0},
@@ -259,6 +266,9 @@ TEST(Sel_Data, ControlsStandAtTheirDesignedPlacesInTheirFonts) {
         {"Option4", 960, 2280, 375, 255, nullptr, 0},
         {"Option5", 960, 2760, 375, 255, nullptr, 0},
         {"Label7(0)", 1440, 840, 1815, 255, "MS Sans Serif", 9.75},
+        {"Label7(1)", 1440, 1320, 1815, 255, "MS Sans Serif", 9.75},
+        {"Label7(2)", 1440, 1800, 1815, 255, "MS Sans Serif", 9.75},
+        {"Label7(3)", 1440, 2280, 1815, 255, "MS Sans Serif", 9.75},
         {"Label7(4)", 1440, 2760, 1815, 255, "MS Sans Serif", 9.75},
         {"Label2", 3840, 240, 0, 0, "MS Sans Serif", 9.75},
         {"Label6(0)", 3840, 960, 255, 255, "Symbol", 9.75},
@@ -268,8 +278,6 @@ TEST(Sel_Data, ControlsStandAtTheirDesignedPlacesInTheirFonts) {
         {"Label4", 4320, 1560, 0, 0, "MS Sans Serif", 9.75},
         {"Label5", 4320, 2760, 0, 0, "MS Sans Serif", 9.75},
         {"Command1", 2880, 3360, 1215, 495, "MS Sans Serif", 12},
-        {"Label7(2)", 1440, 1800, 1815, 255, "MS Sans Serif", 9.75},
-        {"Label7(3)", 1440, 2280, 1815, 255, "MS Sans Serif", 9.75},
     }};
     kv::Module1 m = startUp();
     withSel(m, [&](Sel_Data* w) {
@@ -277,11 +285,9 @@ TEST(Sel_Data, ControlsStandAtTheirDesignedPlacesInTheirFonts) {
         for (const Place& p : places) {
             SCOPED_TRACE(p.name);
             QWidget* c = control(w, p.name);
-            if (!c)
-                continue;
+            if (!c) continue;
             EXPECT_EQ(c->pos(), QPoint(ui::px(p.left), ui::px(p.top)));
-            if (p.width)
-                EXPECT_EQ(c->size(), QSize(ui::px(p.width), ui::px(p.height)));
+            if (p.width) EXPECT_EQ(c->size(), QSize(ui::px(p.width), ui::px(p.height)));
             // Texts without a designed size still fit in the window.
             EXPECT_LE(c->geometry().right(), w->width());
             if (p.font) {
@@ -292,7 +298,8 @@ TEST(Sel_Data, ControlsStandAtTheirDesignedPlacesInTheirFonts) {
         }
         const auto* line = uitest::find<ui::Line>(w, "Line1");
         ASSERT_NE(line, nullptr);
-        EXPECT_EQ(QList<int>({line->X1(), line->Y1(), line->X2(), line->Y2()}), QList<int>({3480, 360, 3480, 3120}));
+        EXPECT_EQ(QList<int>({line->X1(), line->Y1(), line->X2(), line->Y2()}),
+                  QList<int>({3480, 360, 3480, 3120}));
         w->close();
     });
 }

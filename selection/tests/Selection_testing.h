@@ -2,13 +2,14 @@
 // What the tests of both windows share: the shared state as start-up leaves
 // it, real clicks, and opening a window through its entry point.
 
+#include <gtest/gtest.h>
+
 #include <QPointer>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
 #include <functional>
-#include <gtest/gtest.h>
 
 #include "Form.h"
 #include "Module1.h"
@@ -37,8 +38,7 @@ inline QWidget* control(QWidget* w, const QString& name) {
 // option button, in the middle of anything else.
 inline void click(QWidget* w, const QString& name) {
     QWidget* c = control(w, name);
-    if (!c)
-        return;
+    if (!c) return;
     QPoint at = c->rect().center();
     if (auto* o = qobject_cast<QRadioButton*>(c)) {
         QStyleOptionButton opt;

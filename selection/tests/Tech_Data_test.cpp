@@ -1,17 +1,19 @@
 // The technical data window, driven with real clicks and keys on the
 // offscreen platform.
 
+#include "Tech_Data.h"
+
 #include <QFontMetrics>
+#include <algorithm>
 #include <array>
 #include <climits>
 #include <cstring>
+#include <vector>
 
 #include "Controls.h"
-#include "Err_Data.h"
 #include "NumberText.h"
 #include "Open.h"
 #include "Selection_testing.h"
-#include "Tech_Data.h"
 #include "Twips.h"
 
 namespace {
@@ -21,25 +23,23 @@ using selection::testing::click;
 using selection::testing::control;
 using selection::testing::startUp;
 
-const std::array<QString, 10> BoxNames = {"Uht", "P2ht", "nht", "Mht", "Iht",
-                                          "KPDht", "I0t", "Mst", "Utt", "dUsht"};
+const std::array<QString, 10> BoxNames = {"Uht",   "P2ht", "nht", "Mht", "Iht",
+                                          "KPDht", "I0t",  "Mst", "Utt", "dUsht"};
 constexpr std::array<double kv::Mtr_Par::*, 10> Members = {
-    &kv::Mtr_Par::Uh, &kv::Mtr_Par::P2h, &kv::Mtr_Par::nh, &kv::Mtr_Par::Mh,   &kv::Mtr_Par::Ih,
-    &kv::Mtr_Par::KPDh, &kv::Mtr_Par::I0, &kv::Mtr_Par::Ms, &kv::Mtr_Par::Ut, &kv::Mtr_Par::dUsh};
+    &kv::Mtr_Par::Uh,   &kv::Mtr_Par::P2h, &kv::Mtr_Par::nh, &kv::Mtr_Par::Mh, &kv::Mtr_Par::Ih,
+    &kv::Mtr_Par::KPDh, &kv::Mtr_Par::I0,  &kv::Mtr_Par::Ms, &kv::Mtr_Par::Ut, &kv::Mtr_Par::dUsh};
 
 void withTech(kv::Module1& m, const std::function<void(Tech_Data*)>& act) {
-    selection::testing::withWindow<Tech_Data>("Tech_Data", [&] { selection::openTech_Data(m); }, act);
+    selection::testing::withWindow<Tech_Data>(
+        "Tech_Data", [&] { selection::openTech_Data(m); }, act);
 }
 
-ui::TextBox* box(QWidget* w, const QString& name) {
-    return static_cast<ui::TextBox*>(control(w, name));
-}
+ui::TextBox* box(QWidget* w, const QString& name) { return static_cast<ui::TextBox*>(control(w, name)); }
 
 // Replaces the text of a box as a user does: click into it, select all, type.
 void type(QWidget* w, const QString& name, const QString& text) {
     ui::TextBox* t = box(w, name);
-    if (!t)
-        return;
+    if (!t) return;
     click(w, name);
     QTest::keyClick(t, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(t, Qt::Key_Backspace);
@@ -55,8 +55,7 @@ void type(QWidget* w, const QString& name, const QString& text) {
 
 QStringList texts(QWidget* w) {
     QStringList all;
-    for (const QString& n : BoxNames)
-        all << box(w, n)->text();
+    for (const QString& n : BoxNames) all << box(w, n)->text();
     return all;
 }
 
@@ -78,8 +77,7 @@ TEST(Tech_Data, AfterStartUpShowsModelOneLockedAndOkChangesNothing) {
         EXPECT_EQ(w->caption(), "Технические данные исследуемого ЛАНС (справочные)");
         EXPECT_EQ(texts(w), QStringList({" 12", "0 .925", " 9000", "0 .981", "0 .121", " 63.7", "0 .023",
                                          " 4.91", "0 .8", "0 .2"}));
-        for (const QString& n : BoxNames)
-            EXPECT_TRUE(box(w, n)->locked()) << n.toStdString();
+        for (const QString& n : BoxNames) EXPECT_TRUE(box(w, n)->locked()) << n.toStdString();
         EXPECT_EQ(w->Label22->caption(), "ДПР-2-Н1-01");
         EXPECT_EQ(w->Label16->caption(), "мН\u2022м");
         EXPECT_EQ(w->Label18->caption(), "мН\u2022м");
@@ -130,8 +128,7 @@ TEST_P(Tech_DataReading, ArbitraryTypeStoresWhatTheReadingRuleTakes) {
 
     withTech(m, [&](Tech_Data* w) {
         EXPECT_EQ(w->Label22->caption(), "Произвольный");
-        for (const QString& n : BoxNames)
-            EXPECT_FALSE(box(w, n)->locked()) << n.toStdString();
+        for (const QString& n : BoxNames) EXPECT_FALSE(box(w, n)->locked()) << n.toStdString();
         type(w, t.box, QString::fromUtf8(t.text));
         click(w, "Command1");
     });
@@ -143,12 +140,13 @@ TEST_P(Tech_DataReading, ArbitraryTypeStoresWhatTheReadingRuleTakes) {
     EXPECT_EQ(m.sel.MtrFree, kv::True);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, Tech_DataReading,
-    ::testing::Values(Typed{"nht", "12 000", 12000}, Typed{"Uht", "1,5", 1}, Typed{"Uht", "12 В", 12},
-                      Typed{"P2ht", "", 0}, Typed{"KPDht", "нет", 0}, Typed{"Utt", "-3", -3},
-                      Typed{"Mst", " 1e2", 100}, Typed{"Iht", "0 .5", 0.5}, Typed{"dUsht", "-.25", -0.25},
-                      Typed{"I0t", "0.123456789012345678", 0.123456789012345678}));
+INSTANTIATE_TEST_SUITE_P(Cases, Tech_DataReading,
+                         ::testing::Values(Typed{"nht", "12 000", 12000}, Typed{"Uht", "1,5", 1},
+                                           Typed{"Uht", "12 В", 12}, Typed{"P2ht", "", 0},
+                                           Typed{"KPDht", "нет", 0}, Typed{"Utt", "-3", -3},
+                                           Typed{"Mst", " 1e2", 100}, Typed{"Iht", "0 .5", 0.5},
+                                           Typed{"dUsht", "-.25", -0.25},
+                                           Typed{"I0t", "0.123456789012345678", 0.123456789012345678}));
 
 TEST(Tech_Data, TypedValuesSurviveTheNextOpening) {
     kv::Module1 m = arbitrary();
@@ -202,8 +200,7 @@ TEST_P(Tech_DataRefusal, StoresNothingWarnsAndKeepsTheTyping) {
     const kv::Mtr_Drv drv = m.drv;
     bool warned = false;
     withTech(m, [&](Tech_Data* w) {
-        for (const auto& [name, text] : u.typed)
-            type(w, name, QString::fromUtf8(text));
+        for (const auto& [name, text] : u.typed) type(w, name, QString::fromUtf8(text));
         const QStringList typed = texts(w);
 
         uitest::onModal("Err_Data", [&](QWidget* e) {
@@ -244,20 +241,27 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Undefined{"Mh = 0", {{"Mht", "0"}}, "Номинальный момент на валу не может быть равен нулю!"},
         Undefined{"Ms = 0", {{"Mst", ""}}, "Пусковой момент не может быть равен нулю!"},
-        Undefined{"Ms = Mh", {{"Mst", "0.981"}},
+        Undefined{"Ms = Mh",
+                  {{"Mst", "0.981"}},
                   "Пусковой момент не может быть равен номинальному моменту на валу!"},
-        Undefined{"Uh = dUsh", {{"Uht", "0 .2"}},
+        Undefined{"Uh = dUsh",
+                  {{"Uht", "0 .2"}},
                   "Номинальное напряжение питания не может быть равно падению напряжения под парой щеток!"},
-        Undefined{"Uh = Ut", {{"Utt", "12"}},
+        Undefined{"Uh = Ut",
+                  {{"Utt", "12"}},
                   "Номинальное напряжение питания не может быть равно напряжению трогания!"},
-        Undefined{"value beyond a double", {{"nht", "1e999"}},
+        Undefined{"value beyond a double",
+                  {{"nht", "1e999"}},
                   "Недопустимо большое число в поле «Номинальная частота вращения»!"},
-        Undefined{"negative value beyond a double", {{"KPDht", "-1e400"}},
+        Undefined{"negative value beyond a double",
+                  {{"KPDht", "-1e400"}},
                   "Недопустимо большое число в поле «КПД в номинальном режиме работы»!"},
-        Undefined{"n_0 overflows", {{"nht", "1e308"}},
+        Undefined{"n_0 overflows",
+                  {{"nht", "1e308"}},
                   "Частота вращения идеального холостого хода не вычисляется при этих значениях!"},
         Undefined{"Is overflows", {{"Iht", "1e308"}}, "Пусковой ток не вычисляется при этих значениях!"},
-        Undefined{"It overflows", {{"Utt", "1e308"}, {"Uht", "0.3"}},
+        Undefined{"It overflows",
+                  {{"Utt", "1e308"}, {"Uht", "0.3"}},
                   "Ток при напряжении трогания не вычисляется при этих значениях!"}));
 
 TEST(Tech_Data, RefusedValuesCanBeMendedAndStored) {
@@ -296,16 +300,25 @@ struct Row {
 
 TEST(Tech_Data, RowsStandAtTheirDesignedPlacesWithTheirTexts) {
     const std::array<Row, 10> rows = {{
-        {"Label6", 480, " Номинальное напряжение питания", "Label23", "U", "Label24", 4920, "Н", "Uht", "Label12", "В"},
-        {"Label2", 480, "      Номинальная мощность на валу", "Label27", "P", "Label28", 4920, "2Н", "P2ht", "Label14", "Вт"},
-        {"Label3", 480, "     Номинальная частота вращения", "Label30", "n", "Label31", 4920, "Н", "nht", "Label15", "об/мин"},
-        {"Label4", 480, "         Номинальный момент на валу", "Label32", "M", "Label33", 5040, "Н", "Mht", "Label16", "мН•м"},
+        {"Label6", 480, " Номинальное напряжение питания", "Label23", "U", "Label24", 4920, "Н", "Uht",
+         "Label12", "В"},
+        {"Label2", 480, "      Номинальная мощность на валу", "Label27", "P", "Label28", 4920, "2Н", "P2ht",
+         "Label14", "Вт"},
+        {"Label3", 480, "     Номинальная частота вращения", "Label30", "n", "Label31", 4920, "Н", "nht",
+         "Label15", "об/мин"},
+        {"Label4", 480, "         Номинальный момент на валу", "Label32", "M", "Label33", 5040, "Н", "Mht",
+         "Label16", "мН•м"},
         {"Label1", 2040, "      Номинальный ток", "Label5", "I", "Label11", 4800, "Н", "Iht", "Label42", "А"},
-        {"Label13", 240, "   КПД в номинальном режиме работы", "Label25", "η", "Label26", 4920, "Н", "KPDht", "Label43", "%"},
-        {"Label7", 1920, "     Ток холостого хода", "Label34", "I", "Label35", 4800, "O", "I0t", "Label17", "А"},
-        {"Label8", 480, "                                   Пусковой момент", "Label36", "M", "Label37", 5040, "П", "Mst", "Label18", "мН•м"},
-        {"Label9", 1680, "      Напряжение трогания ", "Label38", "U", "Label39", 4920, "Т", "Utt", "Label19", "В"},
-        {"Label10", 120, " Падение напряжения под парой щеток", "Label29", "U", "Label41", 4920, "Щ", "dUsht", "Label20", "В"},
+        {"Label13", 240, "   КПД в номинальном режиме работы", "Label25", "η", "Label26", 4920, "Н", "KPDht",
+         "Label43", "%"},
+        {"Label7", 1920, "     Ток холостого хода", "Label34", "I", "Label35", 4800, "O", "I0t", "Label17",
+         "А"},
+        {"Label8", 480, "                                   Пусковой момент", "Label36", "M", "Label37", 5040,
+         "П", "Mst", "Label18", "мН•м"},
+        {"Label9", 1680, "      Напряжение трогания ", "Label38", "U", "Label39", 4920, "Т", "Utt", "Label19",
+         "В"},
+        {"Label10", 120, " Падение напряжения под парой щеток", "Label29", "U", "Label41", 4920, "Щ", "dUsht",
+         "Label20", "В"},
     }};
     kv::Module1 m = startUp();
     withTech(m, [&](Tech_Data* w) {
