@@ -109,6 +109,18 @@ TEST(Tech_Data, EveryCatalogueMotorReadsBackBitForBit) {
     }
 }
 
+// The OK reads the locked boxes as well: what is stored is what was shown,
+// 15 significant digits.
+TEST(Tech_Data, OkStoresWhatTheLockedBoxesShow) {
+    kv::Module1 m = startUp();
+    m.par.nh = 0.1 + 0.2;  // 0.30000000000000004
+    withTech(m, [&](Tech_Data* w) {
+        EXPECT_EQ(box(w, "nht")->text(), "0 .3");
+        click(w, "Command1");
+    });
+    EXPECT_EQ(m.par.nh, 0.3);
+}
+
 struct Typed {
     const char* box;
     const char* text;
