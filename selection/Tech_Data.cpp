@@ -188,8 +188,7 @@ QString Tech_Data::Fault(const kv::Mtr_Par& p) const {
     if (!std::isfinite(probe.drv.n_0))
         return "Частота вращения идеального холостого хода не вычисляется при этих значениях!";
     if (!std::isfinite(probe.drv.Is)) return "Пусковой ток не вычисляется при этих значениях!";
-    if (!std::isfinite(probe.drv.It)) return "Ток при напряжении трогания не вычисляется при этих значениях!";
-    return {};
+    return "Ток при напряжении трогания не вычисляется при этих значениях!";
 }
 
 void Tech_Data::Command1_Click() {
@@ -200,8 +199,8 @@ void Tech_Data::Command1_Click() {
 
     // Data for which the equations are not defined are refused; the window
     // stays open with the boxes as typed.
-    if (const QString fault = Fault(typed); !fault.isEmpty()) {
-        ui::Form::show<Err_Data>(fault);
+    if (!kv::Eq_Defined(typed)) {
+        ui::Form::show<Err_Data>(Fault(typed));
         return;
     }
     m_.par = typed;

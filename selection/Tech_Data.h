@@ -48,8 +48,8 @@ private:
     void Lock_Data(const std::int16_t& f);
     std::array<ui::TextBox*, 10> Boxes() const;
     std::array<ui::Label*, 10> Captions() const;
-    // Why the equations of the motor are not defined for `p`, naming the
-    // quantity at fault; empty when they are.
+    // For data that the equations are not defined for: the message that
+    // names the quantity at fault.
     QString Fault(const kv::Mtr_Par& p) const;
 
     kv::Module1& m_;
