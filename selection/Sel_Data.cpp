@@ -1,6 +1,7 @@
 #include "Sel_Data.h"
 
 #include "Module1.h"
+#include "Texts.h"
 
 namespace selection {
 
@@ -16,14 +17,6 @@ const std::array<QString, 5> DPR_Names = {QStringLiteral("ДПР-2-Н1-01"), QSt
 const std::array<QString, 5> DPM_Names = {QStringLiteral("ДПМ-20-Н1-02"), QStringLiteral("ДПМ-20-Н1-12"),
                                           QStringLiteral("ДПМ-25-Н1-01"), QStringLiteral("ДПМ-30-Н1-01/02"),
                                           QStringLiteral("ДПМ-35-Н1-02")};
-
-ui::Label* text(ui::Form* f, const QString& name, int left, int top, int width, const QString& caption,
-                int index = -1) {
-    auto* l = new ui::Label(f, name, left, top, width, 255, index);
-    l->setDesignFont("MS Sans Serif", 9.75, true);
-    l->setCaption(caption);
-    return l;
-}
 
 ui::Label* mark(ui::Form* f, int index, int top) {
     auto* l = new ui::Label(f, "Label6", 3840, top, 255, 255, index);
@@ -45,27 +38,26 @@ Sel_Data::Sel_Data(kv::Module1& m) : ui::Form("Sel_Data", ui::Border::FixedToolW
     setCaption("Выбор исследуемого двигателя");
     setClientTwips(2580, 2355, 6945, 4080);
 
-    Label1 = text(this, "Label1", 960, 240, 2295, "Тип двигателя");
+    Label1 = boldText(this, "Label1", 960, 240, 2295, 255, "Тип двигателя");
     Option1 = option(this, "Option1", 840);
     Option2 = option(this, "Option2", 1320);
     Option3 = option(this, "Option3", 1800);
     Option4 = option(this, "Option4", 2280);
     Option5 = option(this, "Option5", 2760);
-    Label7[0] = text(this, "Label7", 1440, 840, 1815, "", 0);
-    Label7[1] = text(this, "Label7", 1440, 1320, 1815, "", 1);
-    Label7[2] = text(this, "Label7", 1440, 1800, 1815, "", 2);
-    Label7[3] = text(this, "Label7", 1440, 2280, 1815, "", 3);
-    Label7[4] = text(this, "Label7", 1440, 2760, 1815, "", 4);
+    Label7[0] = boldText(this, "Label7", 1440, 840, 1815, 255, "", 0);
+    Label7[1] = boldText(this, "Label7", 1440, 1320, 1815, 255, "", 1);
+    Label7[2] = boldText(this, "Label7", 1440, 1800, 1815, 255, "", 2);
+    Label7[3] = boldText(this, "Label7", 1440, 2280, 1815, 255, "", 3);
+    Label7[4] = boldText(this, "Label7", 1440, 2760, 1815, 255, "", 4);
     Line1 = new ui::Line(this, "Line1", 3480, 360, 3480, 3120);
-    Label2 = text(this, "Label2", 3840, 240, 2535, "Серия двигателя");
+    Label2 = boldText(this, "Label2", 3840, 240, 2535, 255, "Серия двигателя");
     Label6[0] = mark(this, 0, 960);
     Label6[1] = mark(this, 1, 1560);
     Label6[2] = mark(this, 2, 2760);
-    Label3 = text(this, "Label3", 4320, 960, 2295, "ДПР");
-    Label4 = text(this, "Label4", 4320, 1560, 2295, "ДПМ");
-    Label5 = text(this, "Label5", 4320, 2760, 2295, "Произвольный тип");
-    Command1 = new ui::CommandButton(this, "Command1", "OK", 2880, 3360, 1215, 495);
-    Command1->setDesignFont("MS Sans Serif", 12, true);
+    Label3 = boldText(this, "Label3", 4320, 960, 2295, 255, "ДПР");
+    Label4 = boldText(this, "Label4", 4320, 1560, 2295, 255, "ДПМ");
+    Label5 = boldText(this, "Label5", 4320, 2760, 2295, 255, "Произвольный тип");
+    Command1 = okButton(this, 2880, 3360, 1215, 495);
 
     for (std::int16_t i = 0; i < 3; ++i)
         connect(Label6[i], &ui::Label::Click, this, [this, i] { Label6_Click(i); });

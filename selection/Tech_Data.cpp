@@ -5,6 +5,7 @@
 #include "Err_Data.h"
 #include "Module1.h"
 #include "NumberText.h"
+#include "Texts.h"
 
 namespace selection {
 
@@ -20,10 +21,8 @@ constexpr int LetterLeft = 4680;
 
 // Caption labels end where the symbols begin.
 ui::Label* rowCaption(ui::Form* f, const QString& name, int left, int boxTop, const QString& text) {
-    auto* l = new ui::Label(f, name, left, boxTop, 4575 - left, 285);
-    l->setDesignFont("MS Sans Serif", 9.75, true);
+    auto* l = boldText(f, name, left, boxTop, 4575 - left, 285, text);
     l->setAlignment(ui::Align::Left);
-    l->setCaption(text);
     return l;
 }
 
@@ -54,10 +53,7 @@ ui::TextBox* box(ui::Form* f, const QString& name, int top) {
 }
 
 ui::Label* unit(ui::Form* f, const QString& name, int boxTop, const QString& text) {
-    auto* l = new ui::Label(f, name, 6840, boxTop, 1215, 285);
-    l->setDesignFont("MS Sans Serif", 9.75, true);
-    l->setCaption(text);
-    return l;
+    return boldText(f, name, 6840, boxTop, 1215, 285, text);
 }
 
 }  // namespace
@@ -131,13 +127,9 @@ Tech_Data::Tech_Data(kv::Module1& m) : ui::Form("Tech_Data", ui::Border::FixedTo
     Label20 = unit(this, "Label20", 4560, "В");
 
     Line1 = new ui::Line(this, "Line1", 120, 5040, 7320, 5040);
-    Label21 = new ui::Label(this, "Label21", 480, 5280, 2760, 255);
-    Label21->setDesignFont("MS Sans Serif", 9.75, true);
-    Label21->setCaption("Текущий тип двигателя:");
-    Label22 = new ui::Label(this, "Label22", 3360, 5280, 2055, 255);
-    Label22->setDesignFont("MS Sans Serif", 9.75, true);
-    Command1 = new ui::CommandButton(this, "Command1", "OK", 5760, 5280, 1455, 375);
-    Command1->setDesignFont("MS Sans Serif", 12, true);
+    Label21 = boldText(this, "Label21", 480, 5280, 2760, 255, "Текущий тип двигателя:");
+    Label22 = boldText(this, "Label22", 3360, 5280, 2055, 255, "");
+    Command1 = okButton(this, 5760, 5280, 1455, 375);
 
     connect(Command1, &ui::CommandButton::Click, this, &Tech_Data::Command1_Click);
 }
