@@ -9,7 +9,10 @@ namespace assets {
 
 namespace {
 
-const qreal Stroke = 1.4;
+// Conductors are one crisp pixel wide; circles and slanting strokes a little
+// wider, so that their smoothed edges still read as black.
+const qreal Stroke = 1.0;
+const qreal CurveStroke = 1.5;
 
 QFont face(const QString& family, int pixels, bool italic) {
     QFont f(family);
@@ -35,13 +38,14 @@ void arrowHead(QPainter& p, QPointF tip, QPointF from) {
     p.setBrush(Qt::black);
     p.drawPolygon(QPolygonF() << tip << a.p2() << b.p2());
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(Qt::black, Stroke));
 }
 
 // A supply terminal: a small circle crossed by a slash, with its sign.
 void terminal(QPainter& p, QPointF c, bool plus) {
+    p.setPen(QPen(Qt::black, CurveStroke));
     p.drawEllipse(c, 4.5, 4.5);
     p.drawLine(c + QPointF(-6, 6), c + QPointF(6, -6));
+    p.setPen(QPen(Qt::black, Stroke));
     const QPointF s = c + QPointF(-7, plus ? -11 : 11);
     p.drawLine(s + QPointF(-3.5, 0), s + QPointF(3.5, 0));
     if (plus) p.drawLine(s + QPointF(0, -3.5), s + QPointF(0, 3.5));
@@ -50,6 +54,7 @@ void terminal(QPainter& p, QPointF c, bool plus) {
 // A meter: a circle with its letter.
 void meter(QPainter& p, QPointF c, const QString& letter) {
     p.setBrush(Qt::white);
+    p.setPen(QPen(Qt::black, CurveStroke));
     p.drawEllipse(c, 11, 11);
     p.setBrush(Qt::NoBrush);
     label(p, QRectF(c.x() - 10, c.y() - 9, 20, 18), letter, face(QStringLiteral("Liberation Sans"), 13, false));
@@ -67,6 +72,7 @@ void dot(QPainter& p, QPointF c) {
 // arrow of rotation.
 void motor(QPainter& p, QPointF c) {
     const qreal r = 16;
+    p.setPen(QPen(Qt::black, CurveStroke));
     p.drawEllipse(c, r, r);
 
     p.setBrush(Qt::black);
@@ -96,6 +102,7 @@ void motor(QPainter& p, QPointF c) {
     turn.arcTo(ring, 100, 250);
     p.drawPath(turn);
     arrowHead(p, turn.pointAtPercent(1), turn.pointAtPercent(0.85));
+    p.setPen(QPen(Qt::black, Stroke));
 }
 
 QImage draw() {
