@@ -177,12 +177,15 @@ void Stend::Meas_Upd() {
 }
 
 // Shows the warning and waits for it to close, then puts the last accepted
-// value back into the field and gives the field the focus.
+// value back into the field and gives the field the focus. The bench takes
+// the activation back from the closed warning only after the focus has been
+// placed, so that no other field reports a lost focus on the way.
 template <class Warning>
 void Stend::Refuse(ui::TextBox* field, const double& accepted) {
     ui::Form::show<Warning>();
     field->setText(numText(accepted));
     field->setFocus();
+    activateWindow();
 }
 
 void Stend::ErrU_Show() { Refuse<Err_U>(Text1, m_.stend.StendU); }

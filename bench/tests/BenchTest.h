@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QTest>
 #include <QWidget>
+#include <gtest/gtest.h>
 #include <ostream>
 #include <vector>
 
@@ -62,6 +63,12 @@ protected:
         if (!w->isWindow() || !qobject_cast<bench::Warning*>(w)) return false;
         uitest::onModal(w->objectName(), [this](QWidget* up) {
             auto* warning = static_cast<bench::Warning*>(up);
+            if (seen.size() == Runaway) {
+                // Warnings keep coming: fail, and close every window so that the test ends.
+                ADD_FAILURE() << "warnings keep coming";
+                for (QWidget* top : QApplication::topLevelWidgets()) top->close();
+                return;
+            }
             seen.push_back({up->objectName(), warning->caption(), warning->Label1->caption(),
                             up->focusWidget() == warning->Command1});
             if (how_ == Close::Ok)
@@ -73,6 +80,7 @@ protected:
     }
 
 private:
+    static constexpr size_t Runaway = 5;
     Close how_;
 };
 

@@ -294,8 +294,7 @@ TEST_P(RefusalTest, RestoresTheLastAcceptedValueWithTheFocus) {
         EXPECT_EQ(m.stend.StendU, voltage ? 10.0 : 12.0);
         EXPECT_EQ(m.stend.StendM, voltage ? 0.981 : 2.0);
 
-        benchtest::activate(&s);
-        EXPECT_TRUE(field->hasFocus());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return field->hasFocus(); }));
         QTest::keyClick(field, Qt::Key_Return);
         EXPECT_EQ(warnings.seen.size(), 1u);
         expected(twin, 12, 0.981);
@@ -346,8 +345,7 @@ TEST_F(StendTest, LeavingAFieldByTabMouseOrOkAppliesItsRule) {
         QTest::keyClick(s.Text1, Qt::Key_Tab);
         EXPECT_EQ(warnings.names(), QStringList{"Err_Uz"});
         EXPECT_EQ(s.Text1->text(), " 8");
-        EXPECT_EQ(s.focusWidget(), s.Text1);
-        benchtest::activate(&s);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return s.Text1->hasFocus(); }));
 
         typeInto(s.Text1, "9");
         QTest::mouseClick(s.Command1, Qt::LeftButton);
@@ -372,6 +370,24 @@ TEST_F(StendTest, EveryLoadStartsAfreshAtTheRatedPoint) {
             EXPECT_EQ(s.Label3->caption(), " 6");
         });
     }
+}
+
+// Arbitrary data can make the restored text of both fields a refused one:
+// leaving one field for the other then warns once, not back and forth.
+TEST_F(StendTest, TwoRefusedFieldsWarnOnceWhenLeftForEachOther) {
+    m.Set_Free(-1);
+    m.Load_Mtr(1);
+    m.par.Uh = -5;
+    m.par.Mh = -1;
+    Warnings warnings;
+    onBench([&](bench::Stend& s) {
+        QTest::mouseClick(s.Text1, Qt::LeftButton);
+        QTest::keyClick(s.Text1, Qt::Key_Tab);
+        uitest::settle();
+        EXPECT_EQ(warnings.names(), QStringList{"Err_Uz"});
+        EXPECT_TRUE(QTest::qWaitFor([&] { return s.Text1->hasFocus(); }));
+        EXPECT_EQ(s.Text1->text(), "-5");
+    });
 }
 
 // Readings taken in the same order from program start are the same in every
