@@ -164,7 +164,7 @@ void Stend::Meas_Upd() {
     double iMeas = (I - I * 0.02) + (I * 0.04) * r2;
 
     // The motor stands still rather than turn backwards.
-    if (nMeas <= 0) nMeas = 0;
+    if (nMeas < 0) nMeas = 0;
     // Whole revolutions, a half to the even neighbour. A speed beyond the
     // 16-bit range (only arbitrary data reach it) shows its true value.
     nMeas = kv::roundHalfEven(nMeas);

@@ -357,6 +357,22 @@ TEST_F(StendTest, LeavingAFieldByTabMouseOrOkAppliesItsRule) {
     EXPECT_EQ(m.rnd.next(), twin.rnd.next());
 }
 
+// The close box unloads the bench and runs no handler: what was typed and not
+// yet entered is neither stored nor warned about.
+TEST_F(StendTest, CloseBoxAppliesNoRule) {
+    Warnings warnings;
+    for (const char* text : {"10", "-1"}) {
+        SCOPED_TRACE(text);
+        onBench([&](bench::Stend& s) {
+            typeInto(s.Text1, text);
+            s.close();
+            EXPECT_TRUE(s.isUnloaded());
+        });
+        EXPECT_TRUE(warnings.seen.empty());
+        EXPECT_EQ(m.stend.StendU, 12.0);
+    }
+}
+
 TEST_F(StendTest, EveryLoadStartsAfreshAtTheRatedPoint) {
     for (int opening = 0; opening < 2; ++opening) {
         SCOPED_TRACE(opening);
