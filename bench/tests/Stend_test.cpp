@@ -297,6 +297,8 @@ TEST_P(RefusalTest, RestoresTheLastAcceptedValueWithTheFocus) {
         EXPECT_TRUE(QTest::qWaitFor([&] { return field->hasFocus(); }));
         QTest::keyClick(field, Qt::Key_Return);
         EXPECT_EQ(warnings.seen.size(), 1u);
+        // The readings of the load and of the first entry came before; the
+        // refusal drew none.
         expected(twin, 12, 0.981);
         expected(twin, voltage ? 10 : 12, voltage ? 0.981 : 2);
         EXPECT_EQ(shown(s), expected(twin, voltage ? 10 : 12, voltage ? 0.981 : 2));
@@ -308,7 +310,7 @@ INSTANTIATE_TEST_SUITE_P(BothFieldsBothWaysOut, RefusalTest,
 
 TEST_F(StendTest, EnterThenLeavingTheFieldAppliesTheRuleTwice) {
     onBench([&](bench::Stend& s) {
-        expected(twin, 12, 0.981);
+        expected(twin, 12, 0.981);  // the load's reading
         enter(s.Text1, "10");
         EXPECT_EQ(shown(s), expected(twin, 10, 0.981));
         QTest::keyClick(s.Text1, Qt::Key_Tab);
