@@ -97,14 +97,14 @@ void crossSection(QPainter& p) {
     shaft.addEllipse(o, 5, 5);
     hatched(p, shaft, -45, 2);
 
+    centreLine(p, {o.x() - 96, o.y()}, {o.x() + 96, o.y()});
+    centreLine(p, {o.x(), o.y() - 96}, {o.x(), o.y() + 96});
+    // The poles over the centre lines, so that both letters stay whole.
     p.setFont(lettering(20, true));
     p.setPen(North);
     p.drawText(QRectF(o.x() - 15, o.y() - 40, 30, 28), Qt::AlignCenter, QStringLiteral("N"));
     p.setPen(Mark);
     p.drawText(QRectF(o.x() - 15, o.y() + 12, 30, 28), Qt::AlignCenter, QStringLiteral("S"));
-
-    centreLine(p, {o.x() - 96, o.y()}, {o.x() + 96, o.y()});
-    centreLine(p, {o.x(), o.y() - 96}, {o.x(), o.y() + 96});
 
     callout(p, o + QPointF(56, -56), {618, 44}, 2, false);
     callout(p, o + QPointF(-22, 32), {470, 272}, 1, false);

@@ -74,6 +74,7 @@ QFont lettering(int pixels, bool bold) {
     f.setStyleHint(QFont::SansSerif);
     f.setPixelSize(pixels);
     f.setBold(bold);
+    f.setStyleStrategy(QFont::NoAntialias);  // the drawings keep to a few plain colours
     return f;
 }
 
