@@ -19,12 +19,15 @@ inline void startUp(kv::Module1& m) {
     m.Calc_Drv();
 }
 
-// The label's caption fits inside it as it wraps: nothing is cut off.
+// The label's caption fits inside it as it wraps: nothing is cut off. A single
+// line may hang the empty part of its descent below the box; its ink may not.
 inline bool captionFits(const ui::Label* l) {
     const QRect box = l->contentsRect();
-    const QRect need =
-        QFontMetrics(l->font()).boundingRect(box, int(l->alignment()) | Qt::TextWordWrap, l->caption());
-    return box.contains(need);
+    const QFontMetrics fm(l->font());
+    const QRect need = fm.boundingRect(box, int(l->alignment()) | Qt::TextWordWrap, l->caption());
+    if (box.contains(need)) return true;
+    if (need.height() >= 2 * fm.lineSpacing()) return false;
+    return box.contains(fm.tightBoundingRect(l->caption()).translated(need.left(), need.top() + fm.ascent()));
 }
 
 // Pixels darker than mid grey: ink of a text or a drawing.
