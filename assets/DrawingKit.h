@@ -14,7 +14,6 @@ inline const QColor Ink{0, 0, 0};
 inline const QColor Paper{255, 255, 255};
 inline const QColor Mark{255, 0, 0};   // callout dots, the S pole
 inline const QColor North{0, 0, 255};  // the N pole
-inline const QColor Shade{128, 128, 128};
 
 // A white canvas of the given size with a painter set up for crisp one-pixel lines.
 QImage blankSheet(int width, int height);

@@ -19,11 +19,20 @@ constexpr std::uint32_t rgb(int r, int g, int b) {
     return std::uint32_t(r) | (std::uint32_t(g) << 8) | (std::uint32_t(b) << 16);
 }
 
-ui::Label* joke(ui::Form* f, const QString& name, int left, int top, int width, int height,
-                std::uint32_t fore, std::uint32_t back, const QString& text) {
+struct Look {
+    const char* font;
+    double points;
+    bool boldItalic;
+    bool centred;
+};
+
+const Look Joke{"Times New Roman", 18, true, true};
+
+ui::Label* label(ui::Form* f, const QString& name, int left, int top, int width, int height, Look look,
+                 std::uint32_t fore, std::uint32_t back, const QString& text) {
     auto* l = new ui::Label(f, name, left, top, width, height);
-    l->setDesignFont("Times New Roman", 18, true, true);
-    l->setAlignment(ui::Align::Center);
+    l->setDesignFont(look.font, look.points, look.boldItalic, look.boldItalic);
+    if (look.centred) l->setAlignment(ui::Align::Center);
     l->setForeColor(fore);
     l->setBackColor(back);
     l->setCaption(text);
@@ -36,30 +45,20 @@ MyMind::MyMind(kv::Module1& m, ui::Form* about) : ui::Form("MyMind", ui::Border:
     setClientTwips(1695, 2115, 8925, 5235);
     setBackColor(Red);
 
-    Label1 = joke(this, "Label1", 1320, 360, 6255, 855, Green, Red,
-                  QStringLiteral("Нашли дурака. Я за Вас свою работу делать не буду."));
-    Label2 = joke(this, "Label2", 1200, 1440, 6495, 975, Red, Green,
-                  QStringLiteral("Разрешаю произвести осуществление запуска двигателя."));
-    Label3 = joke(this, "Label3", 480, 2760, 8055, 1695, Blue, Yellow,
-                  QStringLiteral("Пока Ваши товарищи летают в небесах, а техники осуществляют обслуживание "
-                                 "матчасти, Вы тут водку распиваете и устав нарушаете!"));
-    Label5 = new ui::Label(this, "Label5", 1680, 4800, 1455, 255);
-    Label5->setDesignFont("MS Serif", 9.75);
-    Label5->setForeColor(White);
-    Label5->setBackColor(Red);
-    Label5->setCaption(QStringLiteral("Сотрите здесь"));
-    Label6 = new ui::Label(this, "Label6", 3120, 4680, 495, 375);
-    Label6->setDesignFont("Symbol", 18);
-    Label6->setAlignment(ui::Align::Center);
-    Label6->setForeColor(White);
-    Label6->setBackColor(Red);
-    Label6->setCaption(QStringLiteral("⇒"));
-    Label4 = new ui::Label(this, "Label4", 3720, 4800, 2895, 255);
-    Label4->setDesignFont("Courier", 12);
-    Label4->setAlignment(ui::Align::Center);
-    Label4->setForeColor(Blue);
-    Label4->setBackColor(Blue);
-    Label4->setCaption(QStringLiteral("000000000000000000"));
+    Label1 = label(this, "Label1", 1320, 360, 6255, 855, Joke, Green, Red,
+                   QStringLiteral("Нашли дурака. Я за Вас свою работу делать не буду."));
+    Label2 = label(this, "Label2", 1200, 1440, 6495, 975, Joke, Red, Green,
+                   QStringLiteral("Разрешаю произвести осуществление запуска двигателя."));
+    Label3 = label(this, "Label3", 480, 2760, 8055, 1695, Joke, Blue, Yellow,
+                   QStringLiteral("Пока Ваши товарищи летают в небесах, а техники осуществляют обслуживание "
+                                  "матчасти, Вы тут водку распиваете и устав нарушаете!"));
+    Label5 = label(this, "Label5", 1680, 4800, 1455, 255, {"MS Serif", 9.75, false, false}, White, Red,
+                   QStringLiteral("Сотрите здесь"));
+    Label6 = label(this, "Label6", 3120, 4680, 495, 375, {"Symbol", 18, false, true}, White, Red,
+                   QStringLiteral("⇒"));
+    // Blue on blue: the zeros are there but cannot be seen.
+    Label4 = label(this, "Label4", 3720, 4800, 2895, 255, {"Courier", 12, false, true}, Blue, Blue,
+                   QStringLiteral("000000000000000000"));
     Label4->setCursor(QCursor(QPixmap::fromImage(assets::iconPointer()), 8, 8));
     Timer1 = new ui::Timer(this, "Timer1", 60000, true);
     Timer2 = new ui::Timer(this, "Timer2", 500, false);

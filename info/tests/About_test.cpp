@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTextDocument>
 #include <QTest>
 #include <QTimer>
 
@@ -209,6 +210,10 @@ TEST_F(AboutTest, PanelTextsAndInformationAsDesigned) {
         for (int i : {8, 9, 12, 15, 16, 17}) EXPECT_TRUE(lines[i].trimmed().startsWith('-')) << i;
         for (const char* item : {"Debian 12", "800 на 600 точек", "256 цветов", "Мелкий шрифт", "Мб  ОЗУ"})
             EXPECT_TRUE(text.contains(QString::fromUtf8(item))) << item;
+        // No line wraps in the box: the structure stays as written.
+        const QFontMetrics fm(a->Text1->font());
+        const int room = a->Text1->viewport()->width() - 2 * int(a->Text1->document()->documentMargin());
+        for (const QString& line : lines) EXPECT_LE(fm.horizontalAdvance(line), room) << line.toStdString();
         EXPECT_TRUE(a->Text1->isReadOnly());
         QTest::keyClicks(a->Text1, "abc");
         EXPECT_EQ(a->Text1->text(), text);
