@@ -60,6 +60,9 @@ ui::Label* plain(ui::Form* f, const QString& name, int left, int top, int width,
                  const QString& text, bool bold = false) {
     auto* l = new ui::Label(f, name, left, top, width, height);
     l->setDesignFont("MS Sans Serif", 8.25, bold);
+    // On the window's own colour, so nothing changes but that the underlines
+    // along the labels' top edges show whole.
+    l->setTransparent(true);
     l->setCaption(text);
     return l;
 }

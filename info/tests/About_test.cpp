@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QTextDocument>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
 
 #include "GuiTest.h"
@@ -186,6 +186,12 @@ TEST_F(AboutTest, PanelTextsAndInformationAsDesigned) {
             EXPECT_GT(c.red(), 150);
             EXPECT_GT(c.green(), 150);
             EXPECT_LT(c.blue(), 100);
+        }
+        // The underlines and foot rules show whole, also where a label lies over them.
+        for (ui::Line* line : {a->Line2, a->Line3, a->Line5, a->Line6, a->Line7}) {
+            SCOPED_TRACE(line->objectName().toStdString());
+            for (int x = ui::px(line->X1()); x <= ui::px(line->X2()); ++x)
+                ASSERT_EQ(img.pixelColor(x, ui::px(line->Y1())), QColor(0, 0, 0)) << x;
         }
         for (ui::Label* l : {a->Label3, a->Label10, a->Label14, a->Label15}) {
             SCOPED_TRACE(l->objectName().toStdString());
