@@ -111,7 +111,7 @@ Schema::Schema(kv::Module1& m) : ui::Form("Schema", ui::Border::FixedToolWindow)
         for (int i = 0; i < 2; ++i) {
             ui::Label* l = designLabel(this, QStringLiteral("Label%1").arg(k + 4), i, 0, 0, 135, 255, true);
             l->setCaption(QString::number(k + 1));
-            l->setTransparent(true);  // the gap is blank: nothing of the paragraph to hide
+            l->setTransparent(true);  // its box is taller than a line: opaque, it would clip the next one
             const QPoint at = gaps[i].numberPlace(k + 1, l->font());
             l->move(ui::px(ParagraphLeft) + at.x(), ui::px(ParagraphTop) + at.y());
             numbers[k][i] = l;
