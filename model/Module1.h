@@ -95,8 +95,14 @@ public:
     double Calc_I(const double& U, const double& M);
 };
 
+// Whether the equations are defined for p: every value finite, every divisor
+// nonzero and the derived quantities finite. Data typed for the arbitrary type
+// can break this; the windows that compute with them ask first.
+bool Eq_Defined(const Mtr_Par& p);
+
 // Text of a number in text boxes and readings: the invariant text with a 0
-// put before the point of a fraction.
+// added for 0 < |x| < 1: before the whole text of a positive value
+// ("0 .925"), between the minus sign and the rest of a negative one ("-0.5").
 std::string Num_Str(const double& x);
 
 // The rounded maximum of a chart axis: the first ladder value not below x.

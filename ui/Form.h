@@ -56,6 +56,7 @@ public:
 
     template <class F, class... Args>
     static void show(Args&&... args) { showModal(new F(std::forward<Args>(args)...)); }
+    using QWidget::show;
 
     // Called by Timer, so that unload stops every timer at once.
     void registerTimer(Timer* t);
@@ -65,9 +66,9 @@ protected:
 
     void paintEvent(QPaintEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    Border border_;
     std::uint32_t backColor_ = 0x00C0C0C0;  // the toolkit's button face
     std::uint32_t foreColor_ = 0x00000000;
     QImage surface_;

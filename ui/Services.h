@@ -2,7 +2,13 @@
 #include <QString>
 #include <functional>
 
+class QApplication;
+
 namespace ui {
+
+// Style, palette, default font and font substitutions shared by the program,
+// its tests and the snapshot tool; call once after the QApplication exists.
+void initApplication(QApplication& app);
 
 enum class Answer { Yes, No };
 

@@ -1,0 +1,53 @@
+#pragma once
+// The main window: the blue client area under the menu through which every
+// other window is reached.
+
+#include <QMainWindow>
+
+#include "Module1.h"
+
+class QAction;
+class QMenu;
+
+class Form1 : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit Form1(kv::Module1& m);
+
+    // Runs the start-up, then shows the window.
+    void Load();
+
+    QMenu* mnuKonst;
+    QAction* MnuDPR;
+    QAction* MnuDPM;
+    QMenu* mnuParam;
+    QAction* smnuSel;
+    QAction* sep;
+    QAction* smnuTECH;
+    QAction* mnuSchem;
+    QAction* mnuHarak;
+    QMenu* mnuGraph;
+    QAction* smnuRab;
+    QAction* smnuMec;
+    QAction* smnuReg;
+    QAction* mnuAbout;
+    QAction* mnuExit;
+
+    void Form_Load();
+    void MnuDPR_Click();
+    void MnuDPM_Click();
+    void smnuSel_Click();
+    void smnuTECH_Click();
+    void mnuSchem_Click();
+    void mnuHarak_Click();
+    void smnuRab_Click();
+    void smnuMec_Click();
+    void smnuReg_Click();
+    void mnuAbout_Click();
+    void mnuExit_Click();
+
+private:
+    QAction* item(QMenu* menu, const char* name, const QString& caption, void (Form1::*handler)());
+    QAction* topItem(const char* name, const QString& caption, void (Form1::*handler)());
+    kv::Module1& m_;
+};

@@ -1,0 +1,447 @@
+#include "Controls.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+namespace ui {
+
+namespace {
+
+QString hex(std::uint32_t bgr) { return QStringLiteral("0x%1").arg(bgr, 8, 16, QLatin1Char('0')).toUpper().replace("0X", "0x"); }
+
+QString quoted(const QString& s) {
+    QString t = s;
+    t.replace('\\', "\\\\").replace('"', "\\\"").replace('\n', "\\n").replace('\r', "\\r");
+    return '"' + t + '"';
+}
+
+// Geometry of a widget in twips, as "left,top width x height".
+QString place(const QWidget* w) {
+    const QRect g = w->geometry();
+    return QStringLiteral("%1,%2 %3x%4")
+        .arg(g.x() * TwipsPerPixel)
+        .arg(g.y() * TwipsPerPixel)
+        .arg(g.width() * TwipsPerPixel)
+        .arg(g.height() * TwipsPerPixel);
+}
+
+void placeTwips(QWidget* w, int left, int top, int width, int height) {
+    w->setGeometry(px(left), px(top), px(width), px(height));
+}
+
+Qt::Alignment qtAlign(Align a) {
+    switch (a) {
+        case Align::Right: return Qt::AlignRight;
+        case Align::Center: return Qt::AlignHCenter;
+        case Align::Left: break;
+    }
+    return Qt::AlignLeft;
+}
+
+void setRole(QWidget* w, QPalette::ColorRole role, std::uint32_t bgr) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::All, role, vbColor(bgr));
+    w->setPalette(p);
+}
+
+std::uint32_t roleColor(const QWidget* w, QPalette::ColorRole role) { return toVbColor(w->palette().color(role)); }
+
+int buttonsOf(Qt::MouseButtons b) {
+    return (b & Qt::LeftButton ? 1 : 0) | (b & Qt::RightButton ? 2 : 0) | (b & Qt::MiddleButton ? 4 : 0);
+}
+
+int shiftOf(Qt::KeyboardModifiers m) {
+    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
+}
+
+bool formUnloaded(const QWidget* w) {
+    const auto* f = qobject_cast<const Form*>(w->window());
+    return f && f->isUnloaded();
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- Control
+
+Control::Control(QWidget* self, const QString& kind, const QString& name, int index)
+    : self_(self), kind_(kind), name_(name), index_(index) {
+    if (self_) self_->setObjectName(fullName(name, index));
+}
+
+QString Control::fullName(const QString& name, int index) {
+    return index < 0 ? name : QStringLiteral("%1(%2)").arg(name).arg(index);
+}
+
+QString Control::describe() const {
+    QString line = fullName(name_, index_) + ' ' + kind_;
+    if (self_) line += ' ' + place(self_) + (self_->isVisibleTo(self_->window()) ? " visible" : " hidden");
+    return line;
+}
+
+// ---------------------------------------------------------------- Label
+
+Label::Label(Form* form, const QString& name, int left, int top, int width, int height, int index)
+    : QLabel(form), Control(this, "Label", name, index) {
+    placeTwips(this, left, top, width, height);
+    setTextFormat(Qt::PlainText);
+    QLabel::setWordWrap(true);
+    setAlignment(Align::Left);
+    setIndent(0);
+    setMouseTracking(true);
+    setFont(designFont("MS Sans Serif", 8.25));
+    setForeColor(0x00000000);
+    setBackColor(0x00C0C0C0);
+}
+
+void Label::setBackColor(std::uint32_t bgr) {
+    setRole(this, QPalette::Window, bgr);
+    setAutoFillBackground(true);
+}
+
+void Label::setTransparent(bool transparent) { setAutoFillBackground(!transparent); }
+
+void Label::setForeColor(std::uint32_t bgr) { setRole(this, QPalette::WindowText, bgr); }
+
+void Label::setDesignFont(const QString& name, double points, bool bold, bool italic) {
+    setFont(designFont(name, points, bold, italic));
+}
+
+void Label::setAlignment(Align a) { QLabel::setAlignment(qtAlign(a) | Qt::AlignTop); }
+
+void Label::setBorder(bool single) {
+    setFrameStyle(single ? (QFrame::WinPanel | QFrame::Sunken) : QFrame::NoFrame);
+}
+
+QString Label::describe() const {
+    return Control::describe() + " caption=" + quoted(text()) + " fore=" + hex(roleColor(this, QPalette::WindowText)) +
+           (autoFillBackground() ? " back=" + hex(roleColor(this, QPalette::Window)) : QStringLiteral(" transparent")) +
+           " font=" + quoted(QStringLiteral("%1 %2px%3%4")
+                                 .arg(font().family())
+                                 .arg(font().pixelSize())
+                                 .arg(font().bold() ? " bold" : "")
+                                 .arg(font().italic() ? " italic" : ""));
+}
+
+void Label::mousePressEvent(QMouseEvent* e) {
+    pressed_ = true;
+    e->accept();
+}
+
+void Label::mouseReleaseEvent(QMouseEvent* e) {
+    e->accept();
+    const bool wasPressed = pressed_;
+    pressed_ = false;
+    if (wasPressed && rect().contains(e->position().toPoint())) Q_EMIT Click();
+}
+
+void Label::mouseDoubleClickEvent(QMouseEvent* e) {
+    e->accept();
+    Q_EMIT DblClick();
+}
+
+void Label::mouseMoveEvent(QMouseEvent* e) {
+    e->accept();
+    const QPointF p = e->position();
+    Q_EMIT MouseMove(buttonsOf(e->buttons()), shiftOf(e->modifiers()), float(p.x() * TwipsPerPixel),
+                     float(p.y() * TwipsPerPixel));
+}
+
+// ---------------------------------------------------------------- TextBox
+
+TextBox::TextBox(Form* form, const QString& name, int left, int top, int width, int height, int index)
+    : QLineEdit(form), Control(this, "TextBox", name, index) {
+    placeTwips(this, left, top, width, height);
+    setFont(designFont("MS Sans Serif", 8.25));
+    setTextMargins(1, 0, 1, 0);
+}
+
+void TextBox::setDesignFont(const QString& name, double points, bool bold, bool italic) {
+    setFont(designFont(name, points, bold, italic));
+}
+
+void TextBox::setAlignment(Align a) { QLineEdit::setAlignment(qtAlign(a) | Qt::AlignVCenter); }
+
+QString TextBox::describe() const {
+    return Control::describe() + " text=" + quoted(text()) + (isReadOnly() ? " locked" : "") +
+           (hasFocus() ? " focus" : "");
+}
+
+void TextBox::keyPressEvent(QKeyEvent* e) {
+    int keyAscii = 0;
+    switch (e->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter: keyAscii = 13; break;
+        case Qt::Key_Backspace: keyAscii = 8; break;
+        case Qt::Key_Escape: keyAscii = 27; break;
+        default:
+            if (!e->text().isEmpty() && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+                keyAscii = e->text().at(0).unicode();
+    }
+    if (keyAscii != 0) Q_EMIT KeyPress(keyAscii);
+    if (keyAscii == 13) {
+        e->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(e);
+}
+
+void TextBox::focusOutEvent(QFocusEvent* e) {
+    QLineEdit::focusOutEvent(e);
+    // Another window coming up (a warning, a menu) is not a move of the focus
+    // inside this window, and an unloaded window runs no more handlers.
+    const auto r = e->reason();
+    if (r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason || r == Qt::MenuBarFocusReason) return;
+    if (formUnloaded(this)) return;
+    Q_EMIT LostFocus();
+}
+
+// ---------------------------------------------------------------- MultiTextBox
+
+MultiTextBox::MultiTextBox(Form* form, const QString& name, int left, int top, int width, int height, int index)
+    : QPlainTextEdit(form), Control(this, "MultiTextBox", name, index) {
+    placeTwips(this, left, top, width, height);
+    setFont(designFont("MS Sans Serif", 8.25));
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+}
+
+void MultiTextBox::setBackColor(std::uint32_t bgr) { setRole(this, QPalette::Base, bgr); }
+
+void MultiTextBox::setForeColor(std::uint32_t bgr) { setRole(this, QPalette::Text, bgr); }
+
+void MultiTextBox::setDesignFont(const QString& name, double points, bool bold, bool italic) {
+    setFont(designFont(name, points, bold, italic));
+}
+
+QString MultiTextBox::describe() const {
+    return Control::describe() + " text=" + quoted(toPlainText()) + (isReadOnly() ? " locked" : "") +
+           " fore=" + hex(roleColor(this, QPalette::Text)) + " back=" + hex(roleColor(this, QPalette::Base));
+}
+
+// ---------------------------------------------------------------- CommandButton
+
+CommandButton::CommandButton(Form* form, const QString& name, const QString& caption, int left, int top, int width,
+                             int height, int index)
+    : QPushButton(caption, form), Control(this, "CommandButton", name, index) {
+    placeTwips(this, left, top, width, height);
+    setFont(designFont("MS Sans Serif", 8.25));
+    setAutoDefault(false);
+    connect(this, &QPushButton::clicked, this, &CommandButton::Click);
+}
+
+void CommandButton::setDesignFont(const QString& name, double points, bool bold, bool italic) {
+    setFont(designFont(name, points, bold, italic));
+}
+
+QString CommandButton::describe() const {
+    return Control::describe() + " caption=" + quoted(text()) + (hasFocus() ? " focus" : "") +
+           (isEnabled() ? "" : " disabled");
+}
+
+void CommandButton::keyPressEvent(QKeyEvent* e) {
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && e->modifiers() == Qt::NoModifier) {
+        e->accept();
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(e);
+}
+
+// ---------------------------------------------------------------- OptionButton
+
+OptionButton::OptionButton(Form* form, const QString& name, int left, int top, int width, int height, int index)
+    : QRadioButton(form), Control(this, "OptionButton", name, index) {
+    placeTwips(this, left, top, width, height);
+    setAutoExclusive(true);
+    connect(this, &QRadioButton::clicked, this, &OptionButton::Click);
+}
+
+QString OptionButton::describe() const {
+    return Control::describe() + (isChecked() ? " value=1" : " value=0") + (isEnabled() ? "" : " disabled");
+}
+
+// ---------------------------------------------------------------- Timer
+
+Timer::Timer(Form* form, const QString& name, int intervalMs, bool enabled, int index)
+    : QObject(form), Control(nullptr, "Timer", name, index), interval_(intervalMs), enabled_(enabled) {
+    setObjectName(fullName(name, index));
+    timer_.setTimerType(Qt::PreciseTimer);
+    connect(&timer_, &QTimer::timeout, this, &Timer::Tick);
+    form->registerTimer(this);
+    restart();
+}
+
+void Timer::restart() {
+    timer_.stop();
+    const auto* f = qobject_cast<Form*>(parent());
+    if (enabled_ && interval_ > 0 && !(f && f->isUnloaded())) timer_.start(interval_);
+}
+
+void Timer::setEnabled(bool on) {
+    enabled_ = on;
+    restart();
+}
+
+void Timer::setInterval(int ms) {
+    interval_ = ms;
+    restart();
+}
+
+void Timer::fire() {
+    if (!timer_.isActive()) return;
+    timer_.start(interval_);  // the count starts again, as after a real tick
+    Q_EMIT Tick();
+}
+
+void Timer::stop() {
+    enabled_ = false;
+    timer_.stop();
+}
+
+QString Timer::describe() const {
+    return Control::describe() + QStringLiteral(" interval=%1 ").arg(interval_) + (enabled_ ? "enabled" : "disabled");
+}
+
+// ---------------------------------------------------------------- Image
+
+Image::Image(Form* form, const QString& name, int left, int top, int width, int height, int index)
+    : QLabel(form), Control(this, "Image", name, index) {
+    placeTwips(this, left, top, width, height);
+    QLabel::setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void Image::setPicture(const QPixmap& p) { setPixmap(p); }
+
+void Image::setStretch(bool on) {
+    stretch_ = on;
+    setScaledContents(on);
+}
+
+void Image::setBorder(bool single) {
+    setFrameStyle(single ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
+    setLineWidth(1);
+    setRole(this, QPalette::WindowText, 0x00000000);
+}
+
+QString Image::describe() const {
+    const QPixmap p = pixmap();
+    return Control::describe() + QStringLiteral(" picture=%1x%2").arg(p.width()).arg(p.height()) +
+           (stretch_ ? " stretch" : "") + (frameStyle() != QFrame::NoFrame ? " border" : "");
+}
+
+// ---------------------------------------------------------------- Line
+
+Line::Line(Form* form, const QString& name, int x1, int y1, int x2, int y2, std::uint32_t bgr, int widthPx, int index)
+    : QWidget(form), Control(this, "Line", name, index), x1_(x1), y1_(y1), x2_(x2), y2_(y2), color_(bgr),
+      width_(std::max(1, widthPx)) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    const int m = width_;
+    const int l = std::min(px(x1), px(x2)) - m, t = std::min(px(y1), px(y2)) - m;
+    const int r = std::max(px(x1), px(x2)) + m, b = std::max(px(y1), px(y2)) + m;
+    setGeometry(l, t, r - l + 1, b - t + 1);
+}
+
+void Line::setColor(std::uint32_t bgr) {
+    color_ = bgr;
+    update();
+}
+
+QString Line::describe() const {
+    return fullName(designName(), Index()) + QStringLiteral(" Line %1,%2 to %3,%4 color=%5 width=%6")
+                                                 .arg(x1_)
+                                                 .arg(y1_)
+                                                 .arg(x2_)
+                                                 .arg(y2_)
+                                                 .arg(hex(color_))
+                                                 .arg(width_) +
+           (isVisibleTo(window()) ? " visible" : " hidden");
+}
+
+void Line::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const QPoint a(px(x1_) - x(), px(y1_) - y()), b(px(x2_) - x(), px(y2_) - y());
+    if (width_ == 1) {
+        p.setPen(QPen(vbColor(color_), 0));
+        p.drawLine(a, b);
+        return;
+    }
+    // A wide line covers width_ pixels across, starting at the designed pixel
+    // and growing right (vertical) or down (horizontal), like the frame lines.
+    p.setPen(Qt::NoPen);
+    p.setBrush(vbColor(color_));
+    if (a.y() == b.y())
+        p.drawRect(QRect(QPoint(std::min(a.x(), b.x()), a.y()), QSize(std::abs(b.x() - a.x()) + 1, width_)));
+    else if (a.x() == b.x())
+        p.drawRect(QRect(QPoint(a.x(), std::min(a.y(), b.y())), QSize(width_, std::abs(b.y() - a.y()) + 1)));
+    else {
+        p.setPen(QPen(vbColor(color_), width_, Qt::SolidLine, Qt::FlatCap));
+        p.drawLine(a, b);
+    }
+}
+
+// ---------------------------------------------------------------- Shape
+
+Shape::Shape(Form* form, const QString& name, int left, int top, int width, int height, int index)
+    : QWidget(form), Control(this, "Shape", name, index), leftTw_(left), topTw_(top), heightTw_(height),
+      widthTw_(float(width)) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    placeTwips(this, left, top, width, height);
+}
+
+void Shape::setFill(std::uint32_t bgr) {
+    filled_ = true;
+    fill_ = bgr;
+    update();
+}
+
+void Shape::setNoFill() {
+    filled_ = false;
+    update();
+}
+
+void Shape::setBorderLine(std::uint32_t bgr, int widthPx) {
+    border_ = true;
+    borderColor_ = bgr;
+    borderWidth_ = std::max(1, widthPx);
+    update();
+}
+
+void Shape::setNoBorder() {
+    border_ = false;
+    update();
+}
+
+void Shape::setWidthTwips(float w) {
+    widthTw_ = w;
+    const int wp = std::isfinite(w) ? std::max(0, px(w)) : 0;
+    if (wp != width()) setGeometry(x(), y(), wp, height());
+}
+
+QString Shape::describe() const {
+    return Control::describe() + QStringLiteral(" width=%1").arg(double(widthTw_)) +
+           (filled_ ? " fill=" + hex(fill_) : QStringLiteral(" nofill")) +
+           (border_ ? QStringLiteral(" border=%1/%2").arg(hex(borderColor_)).arg(borderWidth_) : QStringLiteral(" noborder"));
+}
+
+void Shape::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    if (filled_) p.fillRect(rect(), vbColor(fill_));
+    if (!border_) return;
+    const QColor c = vbColor(borderColor_);
+    for (int i = 0; i < borderWidth_; ++i) {
+        const QRect r = rect().adjusted(i, i, -i, -i);
+        if (r.width() <= 0 || r.height() <= 0) break;
+        p.fillRect(QRect(r.left(), r.top(), r.width(), 1), c);
+        p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), c);
+        p.fillRect(QRect(r.left(), r.top(), 1, r.height()), c);
+        p.fillRect(QRect(r.right(), r.top(), 1, r.height()), c);
+    }
+}
+
+}  // namespace ui

@@ -1,0 +1,166 @@
+#include "Form.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+#include "Controls.h"
+#include "Twips.h"
+
+namespace ui {
+
+namespace {
+
+Qt::WindowFlags flagsFor(Border border) {
+    if (border == Border::None) return Qt::Tool | Qt::FramelessWindowHint;
+    return Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+}
+
+// Cohen-Sutherland: cuts the segment to the box, so that a far-away point
+// costs nothing to draw. Each cut puts the point exactly on the box's edge,
+// which keeps it precise however far away the other end lies. False when
+// nothing of the segment lies inside.
+bool clip(double& x1, double& y1, double& x2, double& y2, double xmin, double ymin, double xmax, double ymax) {
+    auto code = [&](double x, double y) {
+        return (x < xmin ? 1 : 0) | (x > xmax ? 2 : 0) | (y < ymin ? 4 : 0) | (y > ymax ? 8 : 0);
+    };
+    int c1 = code(x1, y1), c2 = code(x2, y2);
+    for (int guard = 0; guard < 8; ++guard) {
+        if (!(c1 | c2)) return true;
+        if (c1 & c2) return false;
+        const int c = c1 ? c1 : c2;
+        double x, y;
+        if (c & 8) {
+            x = x1 + (x2 - x1) * ((ymax - y1) / (y2 - y1));
+            y = ymax;
+        } else if (c & 4) {
+            x = x1 + (x2 - x1) * ((ymin - y1) / (y2 - y1));
+            y = ymin;
+        } else if (c & 2) {
+            y = y1 + (y2 - y1) * ((xmax - x1) / (x2 - x1));
+            x = xmax;
+        } else {
+            y = y1 + (y2 - y1) * ((xmin - x1) / (x2 - x1));
+            x = xmin;
+        }
+        if (c == c1) {
+            x1 = x;
+            y1 = y;
+            c1 = code(x1, y1);
+        } else {
+            x2 = x;
+            y2 = y;
+            c2 = code(x2, y2);
+        }
+    }
+    return !(c1 | c2);
+}
+
+}  // namespace
+
+Form::Form(const QString& name, Border border) : QWidget(nullptr, flagsFor(border)), border_(border) {
+    setObjectName(name);
+    setWindowModality(Qt::ApplicationModal);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+}
+
+Form::~Form() {
+    if (loop_) loop_->quit();
+}
+
+void Form::setClientTwips(int left, int top, int width, int height) {
+    setGeometry(px(left), px(top), px(width), px(height));
+    setFixedSize(px(width), px(height));
+    QImage fresh(px(width), px(height), QImage::Format_ARGB32_Premultiplied);
+    fresh.fill(Qt::transparent);
+    surface_ = fresh;
+}
+
+void Form::setCaption(const QString& caption) { setWindowTitle(caption); }
+
+QString Form::caption() const { return windowTitle(); }
+
+void Form::setBackColor(std::uint32_t bgr) {
+    backColor_ = bgr;
+    update();
+}
+
+void Form::drawLine(float x1f, float y1f, float x2f, float y2f) {
+    if (!std::isfinite(x1f) || !std::isfinite(y1f) || !std::isfinite(x2f) || !std::isfinite(y2f)) return;
+    if (surface_.isNull()) return;
+    double x1 = double(x1f) / TwipsPerPixel, y1 = double(y1f) / TwipsPerPixel;
+    double x2 = double(x2f) / TwipsPerPixel, y2 = double(y2f) / TwipsPerPixel;
+    const int w = surface_.width(), h = surface_.height();
+    if (!clip(x1, y1, x2, y2, -1.0, -1.0, w + 1.0, h + 1.0)) return;
+
+    // Bresenham between the nearest pixels, both ends included.
+    int ax = int(std::floor(x1 + 0.5)), ay = int(std::floor(y1 + 0.5));
+    const int bx = int(std::floor(x2 + 0.5)), by = int(std::floor(y2 + 0.5));
+    const QRgb rgb = vbColor(foreColor_).rgb();
+    const int dx = std::abs(bx - ax), sx = ax < bx ? 1 : -1;
+    const int dy = -std::abs(by - ay), sy = ay < by ? 1 : -1;
+    int err = dx + dy;
+    for (;;) {
+        if (ax >= 0 && ay >= 0 && ax < w && ay < h) surface_.setPixel(ax, ay, rgb);
+        if (ax == bx && ay == by) break;
+        const int e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            ax += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            ay += sy;
+        }
+    }
+    update();
+}
+
+void Form::registerTimer(Timer* t) { timers_.emplace_back(t); }
+
+void Form::Unload() {
+    if (unloaded_) return;
+    unloaded_ = true;
+    for (auto& t : timers_)
+        if (t) t->stop();
+    hide();
+    if (loop_) loop_->quit();
+    // Deferred: a handler of this window may still be on the stack below us.
+    deleteLater();
+}
+
+void Form::showModal(Form* form) {
+    QPointer<Form> f(form);
+    f->loading_ = true;
+    f->Form_Load();
+    if (!f) return;
+    f->loading_ = false;
+    if (f->unloaded_) return;
+    f->show();
+    f->raise();
+    f->activateWindow();
+    QEventLoop loop;
+    f->loop_ = &loop;
+    loop.exec(QEventLoop::DialogExec);
+    if (f) f->loop_ = nullptr;
+}
+
+void Form::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), vbColor(backColor_));
+    if (!surface_.isNull()) p.drawImage(0, 0, surface_);
+}
+
+void Form::closeEvent(QCloseEvent* e) {
+    // A window without a control box has no close box to use.
+    if (border_ == Border::None && e->spontaneous() && !unloaded_) {
+        e->ignore();
+        return;
+    }
+    e->accept();
+    Unload();
+}
+
+}  // namespace ui

@@ -1,0 +1,53 @@
+#include "Services.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPalette>
+#include <QStyle>
+#include <QStyleFactory>
+#include <cstdio>
+#include <cstdlib>
+
+#include "Twips.h"
+
+namespace ui {
+
+namespace {
+std::function<void()>& endHook() {
+    static std::function<void()> hook;
+    return hook;
+}
+}  // namespace
+
+void initApplication(QApplication& app) {
+    installFontSubstitutions();
+    // One look on every desktop: the grey of the design's windows and buttons.
+    app.setStyle(QStyleFactory::create("Fusion"));
+    QPalette pal = app.style()->standardPalette();
+    const QColor face = vbColor(0x00C0C0C0);
+    pal.setColor(QPalette::Window, face);
+    pal.setColor(QPalette::Button, face);
+    app.setPalette(pal);
+    app.setFont(designFont("MS Sans Serif", 8.25));
+}
+
+Answer askYesNo(const QString& prompt, const QString& title) {
+    QMessageBox box(QMessageBox::Question, title, prompt, QMessageBox::Yes | QMessageBox::No);
+    box.setObjectName("MsgBox");
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setWindowModality(Qt::ApplicationModal);
+    return box.exec() == QMessageBox::Yes ? Answer::Yes : Answer::No;
+}
+
+void endProgram() {
+    if (endHook()) {
+        endHook()();
+        return;
+    }
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
+
+void setEndProgramHook(std::function<void()> hook) { endHook() = std::move(hook); }
+
+}  // namespace ui

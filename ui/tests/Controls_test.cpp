@@ -1,0 +1,129 @@
+#include <QMouseEvent>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "Controls.h"
+#include "Form.h"
+#include "GuiTest.h"
+
+namespace {
+
+class Blank : public ui::Form {
+public:
+    Blank() : ui::Form("Blank", ui::Border::FixedToolWindow) { setClientTwips(0, 0, 6000, 3000); }
+};
+
+TEST(OptionButton, OneGroupPerWindowAndClickOnlyFromTheUser) {
+    Blank f;
+    ui::OptionButton* o[3];
+    for (int i = 0; i < 3; ++i) o[i] = new ui::OptionButton(&f, QStringLiteral("Option%1").arg(i + 1), 120, 120 + 480 * i, 375, 255);
+    f.show();
+    QSignalSpy clicks(o[2], &ui::OptionButton::Click);
+    o[0]->setValue(true);
+    QTest::mouseClick(o[2], Qt::LeftButton, {}, QPoint(8, 8));
+    EXPECT_FALSE(o[0]->value());
+    EXPECT_FALSE(o[1]->value());
+    EXPECT_TRUE(o[2]->value());
+    EXPECT_EQ(clicks.count(), 1);
+    o[1]->setValue(true);
+    EXPECT_FALSE(o[2]->value());
+    EXPECT_EQ(clicks.count(), 1);
+    EXPECT_EQ(f.findChild<ui::OptionButton*>("Option2"), o[1]);
+}
+
+TEST(Label, ClickDoubleClickAndMouseMoveWithButtons) {
+    Blank f;
+    auto* l = new ui::Label(&f, "Label6", 1500, 1500, 1500, 750, 1);
+    f.show();
+    EXPECT_EQ(l->objectName(), "Label6(1)");
+    EXPECT_EQ(l->geometry(), QRect(100, 100, 100, 50));
+    QSignalSpy click(l, &ui::Label::Click), dbl(l, &ui::Label::DblClick), move(l, &ui::Label::MouseMove);
+    QTest::mouseClick(l, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(click.count(), 1);
+    QTest::mouseDClick(l, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(dbl.count(), 1);
+    struct Row { Qt::MouseButtons held; int Button; } rows[] = {
+        {Qt::NoButton, 0}, {Qt::LeftButton, 1}, {Qt::RightButton, 2}, {Qt::LeftButton | Qt::MiddleButton, 5}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.Button);
+        QMouseEvent e(QEvent::MouseMove, QPointF(10, 20), l->mapToGlobal(QPointF(10, 20)), Qt::NoButton, r.held, Qt::NoModifier);
+        QApplication::sendEvent(l, &e);
+        ASSERT_GE(move.count(), 1);
+        const auto args = move.takeLast();
+        EXPECT_EQ(args.at(0).toInt(), r.Button);
+        EXPECT_FLOAT_EQ(args.at(2).toFloat(), 150.0f);
+        EXPECT_FLOAT_EQ(args.at(3).toFloat(), 300.0f);
+    }
+}
+
+TEST(Label, PlainTextWrappedAndColoured) {
+    Blank f;
+    auto* l = new ui::Label(&f, "Label1", 0, 0, 1500, 750);
+    l->setCaption("<b>x</b>");
+    l->setForeColor(0x000000FF);
+    l->setBackColor(0x0000FFFF);
+    EXPECT_EQ(l->textFormat(), Qt::PlainText);
+    EXPECT_TRUE(l->wordWrap());
+    EXPECT_EQ(l->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    EXPECT_EQ(l->palette().color(QPalette::Window), QColor(255, 255, 0));
+    EXPECT_TRUE(l->describe().contains("caption=\"<b>x</b>\""));
+}
+
+TEST(TextBox, EnterGivesKeyAscii13AndLostFocusComesOnlyInsideTheWindow) {
+    Blank f;
+    auto* t1 = new ui::TextBox(&f, "Text1", 120, 120, 1200, 285);
+    auto* t2 = new ui::TextBox(&f, "Text2", 120, 600, 1200, 285);
+    f.show();
+    f.activateWindow();
+    t1->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return t1->hasFocus(); }));
+    QSignalSpy keys(t1, &ui::TextBox::KeyPress), lost(t1, &ui::TextBox::LostFocus);
+    QTest::keyClicks(t1, "1a");
+    QTest::keyClick(t1, Qt::Key_Return);
+    ASSERT_EQ(keys.count(), 3);
+    EXPECT_EQ(keys.at(0).at(0).toInt(), '1');
+    EXPECT_EQ(keys.at(2).at(0).toInt(), 13);
+    EXPECT_EQ(t1->text(), "1a");
+
+    // Another window taking the activation is not a lost focus of the box.
+    uitest::onModal("Blank", [](QWidget* w) { w->close(); });
+    ui::Form::show<Blank>();
+    EXPECT_EQ(lost.count(), 0);
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return t1->hasFocus(); }));
+
+    QTest::keyClick(t1, Qt::Key_Tab);
+    EXPECT_TRUE(t2->hasFocus());
+    EXPECT_EQ(lost.count(), 1);
+}
+
+TEST(Shape, WidthChangesKeepTheLeftEdge) {
+    Blank f;
+    auto* s = new ui::Shape(&f, "Shape2", 240, 840, 15, 255);
+    s->setFill(0);
+    s->setNoBorder();
+    s->setWidthTwips(723.0f);
+    EXPECT_EQ(s->geometry(), QRect(16, 56, 48, 17));
+    EXPECT_FLOAT_EQ(s->widthTwips(), 723.0f);
+    s->setWidthTwips(NAN);
+    EXPECT_EQ(s->width(), 0);
+}
+
+TEST(Line, EndPointsReadableAndWideLinesCoverTheirWidth) {
+    Blank f;
+    f.setBackColor(0x00C0C0C0);
+    auto* l = new ui::Line(&f, "Line1", 600, 1500, 3000, 1500, 0x00000000, 2);
+    auto* v = new ui::Line(&f, "Line2", 4500, 150, 4500, 1500, 0x000000FF, 1);
+    EXPECT_EQ(l->X2(), 3000);
+    EXPECT_EQ(v->Y2(), 1500);
+    f.show();
+    const QImage img = f.grab().toImage();
+    EXPECT_EQ(img.pixelColor(40, 100), QColor(0, 0, 0));
+    EXPECT_EQ(img.pixelColor(40, 101), QColor(0, 0, 0));
+    EXPECT_EQ(img.pixelColor(40, 102), QColor(192, 192, 192));
+    EXPECT_EQ(img.pixelColor(300, 50), QColor(255, 0, 0));
+    EXPECT_EQ(img.pixelColor(301, 50), QColor(192, 192, 192));
+}
+
+}  // namespace
