@@ -96,8 +96,8 @@ Work_Chrct::Work_Chrct(kv::Module1& m, Chrct_Wait* wait)
     Label34->setDesignFont("Symbol", 12, true, true);
     Label34->setTransparent(true);
     Label3[0] = titleLabel(this, "Label3", 1560, 480, 855, 495, Align::Center, " P  ,P  , Вт", 0);
-    Label32[1] = subscriptLabel(this, "Label32", 1680, 600, "1", 1);
-    Label33[1] = subscriptLabel(this, "Label33", 2040, 600, "2", 1);
+    Label32[1] = subscriptLabel(this, "Label32", 1875, 600, "1", 1);
+    Label33[1] = subscriptLabel(this, "Label33", 2160, 600, "2", 1);
     Label3[2] = titleLabel(this, "Label3", 2520, 480, 735, 495, Align::Center, "I , А", 2);
     Label1 = titleLabel(this, "Label1", 3480, 480, 855, 495, Align::Center, "n , об/мин");
 
@@ -105,14 +105,17 @@ Work_Chrct::Work_Chrct(kv::Module1& m, Chrct_Wait* wait)
     // input power's a darker green than its curve.
     Line28 = new ui::Line(this, "Line28", 840, 6120, 1080, 6120, 0x0000FFFF, 3);
     Label28 = titleLabel(this, "Label28", 1200, 6000, 735, 255, Align::Right, "КПД ,");
-    Label29 = chartLabel(this, "Label29", 1800, 6000, 375, 375, 13.5, true, Align::Left, "η");
+    // η overlaps the end of "КПД ,": it stands at the right of its box, and
+    // the box shows the comma beneath it.
+    Label29 = chartLabel(this, "Label29", 1800, 6000, 375, 375, 13.5, true, Align::Right, "η");
     Label29->setDesignFont("Symbol", 13.5, true, true);
+    Label29->setTransparent(true);
     Line29 = new ui::Line(this, "Line29", 840, 6840, 1080, 6840, 0x00007700, 3);
     Label30 = titleLabel(this, "Label30", 1200, 6600, 1815, 495, Align::Left, "Потребляемая мощность , P");
     Label32[0] = subscriptLabel(this, "Label32", 2520, 6960, "1", 0);
     Line27 = new ui::Line(this, "Line27", 4800, 6120, 5040, 6120, 0x00C800FF, 3);
     Label31 = titleLabel(this, "Label31", 5160, 5880, 1455, 495, Align::Center, "Мощность на валу , P");
-    Label33[0] = subscriptLabel(this, "Label33", 6360, 6240, "2", 0);
+    Label33[0] = subscriptLabel(this, "Label33", 6300, 6240, "2", 0);
     Line18 = new ui::Line(this, "Line18", 8400, 6120, 8640, 6120, 0x00FF0000, 3);
     Label26 = titleLabel(this, "Label26", 8760, 5880, 1815, 495, Align::Center, "Потребляемый ток , I");
     Line25 = new ui::Line(this, "Line25", 8400, 6840, 8640, 6840, 0x000000FF, 3);
