@@ -1,0 +1,122 @@
+#include "ChartTest.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <cmath>
+
+#include "Controls.h"
+#include "GuiTest.h"
+#include "Open.h"
+#include "Twips.h"
+
+namespace charttest {
+
+namespace {
+
+// Counts the showings of top-level windows of one name.
+class ShowCounter : public QObject {
+public:
+    explicit ShowCounter(QString name) : name_(std::move(name)) { qApp->installEventFilter(this); }
+    ~ShowCounter() override { qApp->removeEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Show && o->isWidgetType() && static_cast<QWidget*>(o)->isWindow() &&
+            o->objectName() == name_)
+            ++count;
+        return false;
+    }
+
+private:
+    QString name_;
+};
+
+}  // namespace
+
+void startUp(kv::Module1& m, int model) {
+    m.MM_Allow = kv::True;
+    m.Set_Free(0);
+    m.Set_Ser(0);
+    m.Load_Mtr(1);
+    m.Calc_Drv();
+    if (model != 1) {
+        const std::uint8_t ser = model > 5 ? 5 : 0;
+        const std::uint8_t k = std::uint8_t(model);
+        m.Set_Free(0);
+        m.Set_Ser(ser);
+        m.Load_Mtr(k);
+        m.Calc_Drv();
+    }
+    m.DecimalSign = ",";
+}
+
+QString chartName(int kind) {
+    switch (kind) {
+    case 1: return "Work_Chrct";
+    case 2: return "Mech_Chrct";
+    default: return "Regl_Chrct";
+    }
+}
+
+Showing showChart(kv::Module1& m, int kind, const Steps& steps) {
+    Showing s;
+    ShowCounter charts(chartName(kind));
+    QPointer<charts::Chrct_Wait> wait;
+    uitest::onModal("Chrct_Wait", [&](QWidget* w) {
+        wait = static_cast<charts::Chrct_Wait*>(w);
+        s.barAtShow = wait->Shape2->widthTwips();
+        QObject::connect(wait->Timer1, &ui::Timer::Tick, wait, [&s] { ++s.ticks; });
+        uitest::onModal(chartName(kind), [&](QWidget* c) {
+            s.chartsShown = charts.count;
+            s.waitGoneFirst = wait && wait->isUnloaded() && !wait->isVisible();
+            if (wait) s.barAtEnd = wait->Shape2->widthTwips();
+            if (steps.onChart) steps.onChart(*static_cast<ui::Form*>(c));
+            QTest::mouseClick(c->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+        });
+        if (steps.beforeTick) steps.beforeTick(*wait);
+        wait->Timer1->fire();
+    });
+    m.win.Chrct_Sel = std::uint8_t(kind);
+    charts::openChrct_Wait(m);
+    uitest::settle();
+    s.chartsShown = std::max(s.chartsShown, charts.count);
+    s.allClosed = uitest::activeModal() == nullptr && wait.isNull();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && qobject_cast<ui::Form*>(w)) s.allClosed = false;
+    return s;
+}
+
+QColor pixelAt(const QImage& img, double xTwips, double yTwips) {
+    const int x = int(std::floor(xTwips / ui::TwipsPerPixel + 0.5));
+    const int y = int(std::floor(yTwips / ui::TwipsPerPixel + 0.5));
+    if (!img.valid(x, y)) return {};
+    return QColor::fromRgba(img.pixel(x, y));
+}
+
+int thickness(const QImage& img, int x, int y, bool horizontalLine, const QColor& c) {
+    int n = 0;
+    for (int d = -6; d <= 6; ++d) {
+        const int px = horizontalLine ? x : x + d;
+        const int py = horizontalLine ? y + d : y;
+        if (img.valid(px, py) && img.pixel(px, py) == c.rgba()) ++n;
+    }
+    return n;
+}
+
+double shareInColour(const QImage& img, const charts::Curve& c) {
+    const QColor want = ui::vbColor(c.color);
+    int inside = 0, matching = 0;
+    for (const charts::TwipPoint& p : c.points) {
+        const QColor got = pixelAt(img, p.x, p.y);
+        if (!got.isValid()) continue;
+        ++inside;
+        if (got == want) ++matching;
+    }
+    return inside ? double(matching) / inside : 0;
+}
+
+}  // namespace charttest
