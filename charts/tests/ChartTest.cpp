@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <gtest/gtest.h>
 #include <cmath>
 
 #include "Controls.h"
@@ -90,6 +91,15 @@ Showing showChart(kv::Module1& m, int kind, const Steps& steps) {
     return s;
 }
 
+Drawn drawChart(kv::Module1& m, int kind) {
+    Drawn d;
+    d.showing = showChart(m, kind, {{}, [&](ui::Form& chart) {
+        d.surface = chart.surface();
+        d.window = chart.grab().toImage();
+    }});
+    return d;
+}
+
 QColor pixelAt(const QImage& img, double xTwips, double yTwips) {
     const int x = int(std::floor(xTwips / ui::TwipsPerPixel + 0.5));
     const int y = int(std::floor(yTwips / ui::TwipsPerPixel + 0.5));
@@ -105,6 +115,37 @@ int thickness(const QImage& img, int x, int y, bool horizontalLine, const QColor
         if (img.valid(px, py) && img.pixel(px, py) == c.rgba()) ++n;
     }
     return n;
+}
+
+void expectThickness(const QImage& img, std::initializer_list<Across> lines) {
+    for (const Across& l : lines) {
+        SCOPED_TRACE(l.what);
+        EXPECT_EQ(thickness(img, l.x, l.y, l.horizontal, l.c), l.pixels);
+    }
+}
+
+void expectCaptions(const ui::Form& chart, std::initializer_list<Caption> captions) {
+    for (const Caption& c : captions) {
+        SCOPED_TRACE(c.label);
+        auto* l = chart.findChild<ui::Label*>(c.label);
+        ASSERT_TRUE(l);
+        EXPECT_EQ(l->caption(), QString::fromUtf8(c.text));
+    }
+}
+
+void expectTexts(int kind, const char* decimalSign, const QString& caption, QSize size,
+                 std::initializer_list<Caption> captions) {
+    kv::Module1 m;
+    startUp(m);
+    m.DecimalSign = decimalSign;
+    bool seen = false;
+    showChart(m, kind, {{}, [&](ui::Form& chart) {
+        seen = true;
+        EXPECT_EQ(chart.caption(), caption);
+        EXPECT_EQ(chart.size(), size);
+        expectCaptions(chart, captions);
+    }});
+    EXPECT_TRUE(seen);
 }
 
 double shareInColour(const QImage& img, const charts::Curve& c) {

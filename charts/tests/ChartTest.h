@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QString>
 #include <functional>
+#include <initializer_list>
 
 #include "Chrct_Wait.h"
 #include "Curve.h"
@@ -38,11 +39,39 @@ Showing showChart(kv::Module1& m, int kind, const Steps& steps = {});
 
 QString chartName(int kind);
 
+// The chart's persistent surface and the whole window, as first shown.
+struct Drawn {
+    Showing showing;
+    QImage surface;
+    QImage window;
+};
+Drawn drawChart(kv::Module1& m, int kind);
+
 // The pixel at a point given in twips, or an invalid colour outside.
 QColor pixelAt(const QImage& img, double xTwips, double yTwips);
 // How many pixels of colour c a line crosses at (x, y) pixels: scanned
 // downwards for a horizontal line, rightwards for a vertical one.
 int thickness(const QImage& img, int x, int y, bool horizontalLine, const QColor& c);
+// A line crossed at (x, y) pixels: how many pixels of colour c it shows there.
+struct Across {
+    const char* what;
+    int x, y;
+    bool horizontal;
+    QColor c;
+    int pixels;
+};
+void expectThickness(const QImage& img, std::initializer_list<Across> lines);
+
+struct Caption {
+    const char* label;
+    const char* text;  // UTF-8
+};
+void expectCaptions(const ui::Form& chart, std::initializer_list<Caption> captions);
+// Opens the chart of model 1 under the given decimal sign and checks its
+// caption, client size in pixels and label texts.
+void expectTexts(int kind, const char* decimalSign, const QString& caption, QSize size,
+                 std::initializer_list<Caption> captions);
+
 // The share of a curve's points inside the image whose pixel has the
 // curve's colour.
 double shareInColour(const QImage& img, const charts::Curve& c);

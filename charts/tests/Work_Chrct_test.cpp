@@ -14,7 +14,6 @@ namespace {
 using charttest::pixelAt;
 using charttest::showChart;
 using charttest::startUp;
-using charttest::thickness;
 
 constexpr double X0 = 3840, Y0 = 5160;
 
@@ -70,10 +69,7 @@ TEST(Work_Chrct, CurvesOfCatalogueMotors) {
 }
 
 TEST(Work_Chrct, TickLabelsAndFixedTextsOfModelOne) {
-    kv::Module1 m;
-    startUp(m);
-    struct Text { const char* label; const char* text; };
-    const Text texts[] = {
+    charttest::expectTexts(1, ",", "Рабочие характеристики", QSize(777, 481), {
         {"Label13", "5"}, {"Label12", "4,5"}, {"Label11", "4"}, {"Label10", "3,5"}, {"Label9", "3"},
         {"Label8", "2,5"}, {"Label7", "2"}, {"Label6", "1,5"}, {"Label5", "1"}, {"Label4", "0,5"},
         {"Label20(0)", "10"}, {"Label19(0)", "8"}, {"Label18(0)", "6"}, {"Label17(0)", "4"}, {"Label16(0)", "2"},
@@ -86,20 +82,7 @@ TEST(Work_Chrct, TickLabelsAndFixedTextsOfModelOne) {
         {"Label32(1)", "1"}, {"Label33(1)", "2"}, {"Label3(2)", "I , А"}, {"Label1", "n , об/мин"},
         {"Label28", "КПД ,"}, {"Label29", "η"}, {"Label30", "Потребляемая мощность , P"}, {"Label32(0)", "1"},
         {"Label31", "Мощность на валу , P"}, {"Label33(0)", "2"}, {"Label26", "Потребляемый ток , I"},
-        {"Label27", "Частота вращения вала , n"}};
-    bool seen = false;
-    showChart(m, 1, {{}, [&](ui::Form& chart) {
-        seen = true;
-        EXPECT_EQ(chart.caption(), "Рабочие характеристики");
-        EXPECT_EQ(chart.size(), QSize(777, 481));
-        for (const Text& t : texts) {
-            SCOPED_TRACE(t.label);
-            auto* l = uitest::find<ui::Label>(&chart, t.label);
-            ASSERT_TRUE(l);
-            EXPECT_EQ(l->caption(), QString::fromUtf8(t.text));
-        }
-    }});
-    EXPECT_TRUE(seen);
+        {"Label27", "Частота вращения вала , n"}});
 }
 
 // The curves lie on the persistent surface beneath the controls, in their
@@ -110,11 +93,7 @@ TEST(Work_Chrct, PixelsOfModelOne) {
     startUp(m);
     kv::Module1 copy = m;
     charts::Work_Curves g = curvesOf(copy);
-    QImage surface, window;
-    showChart(m, 1, {{}, [&](ui::Form& chart) {
-        surface = chart.surface();
-        window = chart.grab().toImage();
-    }});
+    const auto [s, surface, window] = charttest::drawChart(m, 1);
     ASSERT_FALSE(surface.isNull());
     charts::Curve speed;
     for (int c = 1; c <= 5; ++c) {
@@ -133,8 +112,7 @@ TEST(Work_Chrct, PixelsOfModelOne) {
     EXPECT_EQ(pixelAt(window, speed.start.x, speed.start.y).rgb(), QColor(0, 0, 0).rgb());
     EXPECT_EQ(pixelAt(window, speed.points[300].x, speed.points[300].y).rgb(), QColor(255, 0, 0).rgb());
 
-    struct Across { const char* what; int x, y; bool horizontal; QColor c; int px; };
-    const Across lines[] = {
+    charttest::expectThickness(window, {
         {"torque axis", 700, 344, true, Qt::black, 2},       {"speed axis", 256, 80, false, Qt::black, 2},
         {"power axis", 128, 80, false, Qt::black, 2},        {"current axis", 192, 80, false, Qt::black, 2},
         {"efficiency axis", 64, 80, false, Qt::black, 2},    {"stub", 66, 344, true, Qt::black, 2},
@@ -144,11 +122,7 @@ TEST(Work_Chrct, PixelsOfModelOne) {
         {"input power swatch, not the curve's green", 64, 456, true, QColor(0, 128, 0), 0},
         {"shaft power swatch", 328, 408, true, QColor(255, 0, 200), 3},
         {"current swatch", 568, 408, true, QColor(0, 0, 255), 3},
-        {"speed swatch", 568, 456, true, QColor(255, 0, 0), 3}};
-    for (const Across& l : lines) {
-        SCOPED_TRACE(l.what);
-        EXPECT_EQ(thickness(window, l.x, l.y, l.horizontal, l.c), l.px);
-    }
+        {"speed swatch", 568, 456, true, QColor(255, 0, 0), 3}});
 }
 
 // With the stall torque a whole number of steps the curves end on it and
@@ -156,8 +130,7 @@ TEST(Work_Chrct, PixelsOfModelOne) {
 TEST(Work_Chrct, ModelFourEndsOnTheStallTorqueWithTheBarFull) {
     kv::Module1 m;
     startUp(m, 4);
-    QImage surface;
-    const charttest::Showing s = showChart(m, 1, {{}, [&](ui::Form& chart) { surface = chart.surface(); }});
+    const auto [s, surface, window] = charttest::drawChart(m, 1);
     EXPECT_EQ(s.barAtEnd, 3615.f);
     EXPECT_EQ(pixelAt(surface, 8280, 5160).rgb(), QColor(255, 0, 0).rgb());
     EXPECT_EQ(qAlpha(surface.pixel(553, 300)), 0);
@@ -182,8 +155,7 @@ TEST(Work_Chrct, EfficiencyWithoutNoLoadCurrentStartsAtTheFirstStep) {
     EXPECT_TRUE(std::isnan(eta.start.y));
     EXPECT_TRUE(std::isnan(eta.points[0].y));
     EXPECT_TRUE(std::isfinite(eta.points[1].y));
-    QImage surface;
-    const charttest::Showing s = showChart(m, 1, {{}, [&](ui::Form& chart) { surface = chart.surface(); }});
+    const auto [s, surface, window] = charttest::drawChart(m, 1);
     EXPECT_EQ(s.chartsShown, 1);
     EXPECT_EQ(pixelAt(surface, eta.points[1].x, eta.points[1].y).rgb(), QColor(255, 255, 0).rgb());
 }
