@@ -1,5 +1,6 @@
 #include "Chrct_Wait.h"
 
+#include <QTimer>
 #include <cmath>
 
 #include "Mech_Chrct.h"
@@ -41,8 +42,17 @@ Chrct_Wait::Chrct_Wait(kv::Module1& m) : ui::Form("Chrct_Wait", ui::Border::None
 }
 
 void Chrct_Wait::Timer1_Timer() {
+    if (!painted_) {
+        tickPending_ = true;
+        return;
+    }
+    showChart();
+}
+
+void Chrct_Wait::showChart() {
     // The chart's load unloads this window, which stops the timer before the
     // chart's own modal show runs: one tick opens one chart.
+    if (isUnloaded()) return;
     switch (m_.win.Chrct_Sel) {
     case 1: ui::Form::showModal(new Work_Chrct(m_, this)); break;
     case 2: ui::Form::showModal(new Mech_Chrct(m_, this)); break;
@@ -54,21 +64,19 @@ void Chrct_Wait::Timer1_Timer() {
 void Chrct_Wait::setBarWidth(float twips) {
     if (!std::isfinite(twips)) return;
     Shape2->setWidthTwips(twips);
-    if (!isVisible()) return;
-    if (painted_ && Shape2->geometry() == shownBar_) return;
+    if (!painted_ || !isVisible() || Shape2->geometry() == shownBar_) return;
     if (sinceShown_.isValid() && sinceShown_.elapsed() < FrameMs) return;
-    if (painted_) {
-        repaint(Shape2->geometry() | shownBar_);
-    } else {
-        repaint();  // the window's first frame, when no tick waited for it
-    }
+    repaint(Shape2->geometry() | shownBar_);
     sinceShown_.start();
 }
 
 void Chrct_Wait::paintEvent(QPaintEvent* e) {
     ui::Form::paintEvent(e);
-    painted_ = true;
     shownBar_ = Shape2->geometry();
+    if (painted_) return;
+    painted_ = true;
+    // Once this paint has reached the screen.
+    if (tickPending_) QTimer::singleShot(0, this, &Chrct_Wait::showChart);
 }
 
 }  // namespace charts

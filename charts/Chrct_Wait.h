@@ -31,6 +31,9 @@ public:
     ui::Line* Line8;
     ui::Timer* Timer1;
 
+    // Opens the chart window of Chrct_Sel. The chart's load holds the event
+    // loop until it ends, so the window must be on screen first: a tick that
+    // comes before its first paint takes effect right after that paint.
     void Timer1_Timer();
 
     // Sets the bar's width in twips (a width that is not a finite number is
@@ -43,8 +46,11 @@ protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
+    void showChart();
+
     kv::Module1& m_;
-    bool painted_ = false;  // the window has been painted at least once
+    bool painted_ = false;      // the window has been painted at least once
+    bool tickPending_ = false;  // a tick came before that
     QRect shownBar_;        // the bar as last painted
     QElapsedTimer sinceShown_;
 };

@@ -55,6 +55,15 @@ void startUp(kv::Module1& m, int model) {
     m.DecimalSign = ",";
 }
 
+void startUpArbitrary(kv::Module1& m, const std::function<void(kv::Mtr_Par&)>& set) {
+    startUp(m);
+    m.Set_Free(kv::True);
+    m.Set_Ser(0);
+    m.Load_Mtr(1);
+    set(m.par);
+    m.Calc_Drv();
+}
+
 QString chartName(int kind) {
     switch (kind) {
     case 1: return "Work_Chrct";
@@ -70,7 +79,6 @@ Showing showChart(kv::Module1& m, int kind, const Steps& steps) {
     uitest::onModal("Chrct_Wait", [&](QWidget* w) {
         wait = static_cast<charts::Chrct_Wait*>(w);
         s.barAtShow = wait->Shape2->widthTwips();
-        QObject::connect(wait->Timer1, &ui::Timer::Tick, wait, [&s] { ++s.ticks; });
         uitest::onModal(chartName(kind), [&](QWidget* c) {
             s.chartsShown = charts.count;
             s.waitGoneFirst = wait && wait->isUnloaded() && !wait->isVisible();

@@ -18,9 +18,12 @@ namespace charttest {
 // regional settings; derived quantities computed.
 void startUp(kv::Module1& m, int model = 1);
 
+// Start-up's motor turned into the arbitrary type, its reference data
+// changed by `set`, derived quantities computed; Russian regional settings.
+void startUpArbitrary(kv::Module1& m, const std::function<void(kv::Mtr_Par&)>& set);
+
 // What one showing of a chart did.
 struct Showing {
-    int ticks = 0;                // ticks of Timer1 that reached the program
     int chartsShown = 0;          // chart windows that came on screen
     float barAtShow = -1;         // bar width when the progress window showed
     float barAtEnd = -1;          // bar width once the chart's load had ended

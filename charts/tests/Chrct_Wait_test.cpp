@@ -3,11 +3,19 @@
 #include <QEvent>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <vector>
 
 #include "ChartTest.h"
 #include "Chrct_Wait.h"
+#include "Mech_Chrct.h"
+#include "Mech_Curves.h"
+#include "Regl_Chrct.h"
+#include "Regl_Curves.h"
+#include "Work_Chrct.h"
+#include "Work_Curves.h"
 #include "Controls.h"
 #include "GuiTest.h"
 #include "Open.h"
@@ -17,6 +25,12 @@ namespace {
 
 using charttest::showChart;
 using charttest::startUp;
+
+bool chartLoading() {
+    for (QWidget* t : QApplication::topLevelWidgets())
+        if (auto* f = qobject_cast<ui::Form*>(t); f && f->isLoadRunning()) return true;
+    return false;
+}
 
 TEST(Chrct_Wait, LooksAsDesignedWithoutTitleBarOrButton) {
     kv::Module1 m;
@@ -62,7 +76,6 @@ TEST(Chrct_Wait, EachKindOpensItsChartOnceAndNothingRemainsAfterOk) {
         kv::Module1 m;
         startUp(m);
         const charttest::Showing s = showChart(m, kind);
-        EXPECT_EQ(s.ticks, 1);
         EXPECT_EQ(s.chartsShown, 1);
         EXPECT_TRUE(s.waitGoneFirst);
         EXPECT_TRUE(s.allClosed);
@@ -73,30 +86,52 @@ TEST(Chrct_Wait, EachKindOpensItsChartOnceAndNothingRemainsAfterOk) {
 }
 
 // Nothing queued reaches the program while a chart loads: neither a timer
-// tick nor any other event.
+// tick nor any other event posted once the load has begun.
 TEST(Chrct_Wait, NoEventIsDeliveredDuringTheLoad) {
+    // Posts a zero-time timer and an event as soon as it sees the load running.
+    class Probe : public QObject {
+    public:
+        Probe() { qApp->installEventFilter(this); }
+        ~Probe() override { qApp->removeEventFilter(this); }
+        bool posted = false, timerRan = false, eventCame = false, anyDuringLoad = false;
+    protected:
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (!posted && chartLoading()) {
+                posted = true;
+                QTimer::singleShot(0, qApp, [this] { timerRan = true; anyDuringLoad |= chartLoading(); });
+                QCoreApplication::postEvent(qApp, new QEvent(QEvent::User));
+            }
+            if (e->type() == QEvent::User) {
+                eventCame = true;
+                anyDuringLoad |= chartLoading();
+            }
+            return false;
+        }
+    };
     for (int kind = 1; kind <= 3; ++kind) {
         SCOPED_TRACE(kind);
         kv::Module1 m;
         startUp(m);
-        bool ran = false, duringLoad = false;
+        std::unique_ptr<Probe> probe;
+        bool tickDuringLoad = false;
         const charttest::Showing s = showChart(m, kind, {[&](charts::Chrct_Wait& w) {
-            QTimer::singleShot(0, &w, [&] {
-                ran = true;
-                for (QWidget* t : QApplication::topLevelWidgets())
-                    if (auto* f = qobject_cast<ui::Form*>(t); f && f->isLoadRunning()) duringLoad = true;
-            });
+            probe = std::make_unique<Probe>();
+            QObject::connect(w.Timer1, &ui::Timer::Tick, &w, [&] { tickDuringLoad |= chartLoading(); });
         }});
-        EXPECT_TRUE(ran);
-        EXPECT_FALSE(duringLoad);
-        EXPECT_EQ(s.ticks, 1);
+        ASSERT_TRUE(probe);
+        EXPECT_TRUE(probe->posted);
+        EXPECT_TRUE(probe->timerRan);
+        EXPECT_TRUE(probe->eventCame);
+        EXPECT_FALSE(probe->anyDuringLoad);
+        EXPECT_FALSE(tickDuringLoad);
+        EXPECT_EQ(s.chartsShown, 1);
     }
 }
 
 // The bar reaches the screen during the load by synchronous repaints, each
 // with a new pixel width and at most one per screen frame.
 TEST(Chrct_Wait, BarIsRepaintedWhenItsPixelWidthChangesAtMostOncePerFrame) {
-    // The bar's pixel width at each paint of the progress window.
+    // The bar's pixel width at each paint of the progress window during a chart's load.
     class PaintLog : public QObject {
     public:
         explicit PaintLog(charts::Chrct_Wait& w) : bar(w.Shape2) { w.installEventFilter(this); }
@@ -106,7 +141,7 @@ TEST(Chrct_Wait, BarIsRepaintedWhenItsPixelWidthChangesAtMostOncePerFrame) {
         QElapsedTimer clock;
     protected:
         bool eventFilter(QObject*, QEvent* e) override {
-            if (e->type() == QEvent::Paint) {
+            if (e->type() == QEvent::Paint && chartLoading()) {
                 widths.push_back(bar->width());
                 times.push_back(clock.elapsed());
             }
@@ -157,6 +192,64 @@ TEST(Chrct_Wait, ReopeningAfterChangingTheMotorDrawsTheNewMotor) {
         EXPECT_EQ(s.barAtShow, 15.f);
         EXPECT_EQ(s.chartsShown, 1);
         EXPECT_NE(first, drawing);
+    }
+}
+
+std::vector<charts::Curve> curvesOf(kv::Module1& m, int kind) {
+    std::vector<charts::Curve> all;
+    if (kind == 1) {
+        charts::Work_Curves g(m, 3840, 5160, charts::Work_Chrct::ClientWidth);
+        for (int c = 1; c <= 5; ++c) all.push_back(g.curve(c));
+    } else if (kind == 2) {
+        charts::Mech_Curves g(m, charts::Mech_Chrct::ClientWidth);
+        for (int j = 2; j <= 6; ++j) all.push_back(g.curve(j));
+    } else {
+        charts::Regl_Curves g(m, charts::Regl_Chrct::ClientWidth);
+        for (int j = 0; j <= 4; ++j) all.push_back(g.curve(j));
+    }
+    return all;
+}
+
+// Reference data of an arbitrary motor that break the equations' limits or
+// push the curves far off the chart: every chart opens at once, computes only
+// what can be seen and leaves the bar on its track.
+TEST(Chrct_Wait, ArbitraryDataNeitherHangNorBreakTheBar) {
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case { const char* what; std::function<void(kv::Mtr_Par&)> set; };
+    const Case cases[] = {
+        {"no stall torque", [](kv::Mtr_Par& p) { p.Ms = 0; }},
+        {"starting voltage equal to the rated one", [](kv::Mtr_Par& p) { p.Ut = p.Uh; }},
+        {"rated torque equal to the stall torque", [](kv::Mtr_Par& p) { p.Mh = p.Ms; }},
+        {"no rated torque", [](kv::Mtr_Par& p) { p.Mh = 0; }},
+        {"brush drop equal to the rated voltage", [](kv::Mtr_Par& p) { p.dUsh = p.Uh; }},
+        {"everything zero", [](kv::Mtr_Par& p) { p = {}; }},
+        {"stall torque below the rated one", [](kv::Mtr_Par& p) { p.Ms = 0.5; }},
+        {"negative stall torque", [](kv::Mtr_Par& p) { p.Ms = -5; }},
+        {"huge stall torque", [](kv::Mtr_Par& p) { p.Ms = 1e7; }},
+        {"tiny stall torque", [](kv::Mtr_Par& p) { p.Ms = 1e-300; }},
+        {"starting voltage far below zero", [](kv::Mtr_Par& p) { p.Ut = -1e9; }},
+        {"starting voltage far above the rated one", [](kv::Mtr_Par& p) { p.Ut = 1e9; }},
+        {"huge rated voltage", [](kv::Mtr_Par& p) { p.Uh = 1e300; }},
+        {"huge rated speed", [](kv::Mtr_Par& p) { p.nh = 1e300; }},
+        {"infinite rated voltage", [inf](kv::Mtr_Par& p) { p.Uh = inf; }},
+        {"negative values", [](kv::Mtr_Par& p) { p = {-12, -1, -9000, -1, -0.1, -60, -0.02, -5, -1, -0.2}; }}};
+    for (const Case& c : cases) {
+        for (int kind = 1; kind <= 3; ++kind) {
+            SCOPED_TRACE(testing::Message() << c.what << ", chart " << kind);
+            kv::Module1 m;
+            charttest::startUpArbitrary(m, c.set);
+            kv::Module1 copy = m;
+            for (const charts::Curve& cv : curvesOf(copy, kind)) EXPECT_LE(cv.points.size(), 1000u);
+            QElapsedTimer clock;
+            clock.start();
+            const charttest::Showing s = showChart(m, kind);
+            EXPECT_LT(clock.elapsed(), 3000);
+            EXPECT_EQ(s.chartsShown, 1);
+            EXPECT_TRUE(s.allClosed);
+            EXPECT_TRUE(std::isfinite(s.barAtEnd));
+            EXPECT_GE(s.barAtEnd, 0.f);
+            EXPECT_LE(s.barAtEnd, 3615.f);
+        }
     }
 }
 

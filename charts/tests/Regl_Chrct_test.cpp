@@ -45,6 +45,30 @@ TEST(Regl_Chrct, CurvesOfModelOne) {
     }
 }
 
+// A starting voltage far below zero puts a curve's start far left of the
+// window: the chain begins at its last point out of sight on the left, and
+// every point from there on is the curve's own.
+TEST(Regl_Chrct, ACurveFromFarLeftBeginsAtTheWindowsEdge) {
+    kv::Module1 m;
+    charttest::startUpArbitrary(m, [](kv::Mtr_Par& p) { p.Ut = -1e6; });
+    charts::Regl_Curves g(m, charts::Regl_Chrct::ClientWidth);
+    const double dU = g.Utop() / 600, sv = 3600 / g.Ntop();
+    for (int j = 0; j <= 4; ++j) {
+        SCOPED_TRACE(j);
+        const charts::Curve c = g.curve(j);
+        EXPECT_LT(c.start.x, -15.f);
+        EXPECT_GT(c.start.x, -60.f);
+        ASSERT_FALSE(c.points.empty());
+        EXPECT_NEAR(c.points.front().x, c.start.x + 10, 1e-3);
+        EXPECT_LT(c.points.back().x, 1200 + 10 * 576.f);
+        EXPECT_GE(c.points.back().x, 1200 + 10 * 575.f);
+        for (std::size_t i = 0; i < c.points.size(); i += 97) {
+            const double k = (double(c.points[i].x) - 1200) / 10;
+            EXPECT_NEAR(c.points[i].y, 5160 - m.Calc_n(k * dU, g.torque(j)) * sv, 0.01);
+        }
+    }
+}
+
 TEST(Regl_Chrct, LabelsUnderEitherDecimalSign) {
     struct Case { const char* sign; std::initializer_list<charttest::Caption> captions; };
     const Case cases[] = {

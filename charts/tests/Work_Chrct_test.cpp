@@ -136,15 +136,27 @@ TEST(Work_Chrct, ModelFourEndsOnTheStallTorqueWithTheBarFull) {
     EXPECT_EQ(qAlpha(surface.pixel(553, 300)), 0);
 }
 
+// A stall torque beyond the capped torque axis: the curves run on past the
+// last tick and stop with their first point beyond the window's right edge.
+TEST(Work_Chrct, CurvesStopBeyondTheRightEdge) {
+    kv::Module1 m;
+    charttest::startUpArbitrary(m, [](kv::Mtr_Par& p) { p.Ms = 1e7; });
+    charts::Work_Curves g = curvesOf(m);
+    EXPECT_EQ(g.Mtop(), 10000);
+    for (int c = 1; c <= 5; ++c) {
+        SCOPED_TRACE(c);
+        const charts::Curve cv = g.curve(c);
+        ASSERT_EQ(cv.points.size(), 785u);
+        EXPECT_EQ(cv.points.back().x, 11680.f);
+        EXPECT_EQ(cv.points[cv.points.size() - 2].x, 11670.f);
+    }
+}
+
 // With no no-load current the efficiency has no value at zero torque: that
 // point is not drawn and the curve goes on from the next one.
 TEST(Work_Chrct, EfficiencyWithoutNoLoadCurrentStartsAtTheFirstStep) {
     kv::Module1 m;
-    startUp(m);
-    m.Set_Free(kv::True);
-    m.Load_Mtr(1);
-    m.par.I0 = 0;
-    m.Calc_Drv();
+    charttest::startUpArbitrary(m, [](kv::Mtr_Par& p) { p.I0 = 0; });
     kv::Module1 copy = m;
     charts::Work_Curves g = curvesOf(copy);
     g.curve(1);
