@@ -84,7 +84,10 @@ Showing showChart(kv::Module1& m, int kind, const Steps& steps) {
             s.waitGoneFirst = wait && wait->isUnloaded() && !wait->isVisible();
             if (wait) s.barAtEnd = wait->Shape2->widthTwips();
             if (steps.onChart) steps.onChart(*static_cast<ui::Form*>(c));
-            QTest::mouseClick(c->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+            if (steps.closeBox)
+                c->close();
+            else
+                QTest::mouseClick(c->findChild<QPushButton*>("Command1"), Qt::LeftButton);
         });
         if (steps.beforeTick) steps.beforeTick(*wait);
         wait->Timer1->fire();

@@ -34,10 +34,11 @@ struct Showing {
 struct Steps {
     std::function<void(charts::Chrct_Wait&)> beforeTick;  // on the progress window before its tick
     std::function<void(ui::Form&)> onChart;                // on the chart window once shown
+    bool closeBox = false;                                 // close the chart by its close box, not by OK
 };
 
 // Sets Chrct_Sel, opens the progress window, fires its timer and, once the
-// chart window is shown, inspects it and presses its OK.
+// chart window is shown, inspects it and presses its OK (or its close box).
 Showing showChart(kv::Module1& m, int kind, const Steps& steps = {});
 
 QString chartName(int kind);

@@ -69,19 +69,27 @@ TEST(Chrct_Wait, LooksAsDesignedWithoutTitleBarOrButton) {
 }
 
 // Each kind opens its own chart, once, after the progress window has gone;
-// after OK nothing remains.
-TEST(Chrct_Wait, EachKindOpensItsChartOnceAndNothingRemainsAfterOk) {
+// after OK or the close box nothing remains.
+TEST(Chrct_Wait, EachKindOpensItsChartOnceAndNothingRemainsAfterClosing) {
     for (int kind = 1; kind <= 3; ++kind) {
-        SCOPED_TRACE(kind);
-        kv::Module1 m;
-        startUp(m);
-        const charttest::Showing s = showChart(m, kind);
-        EXPECT_EQ(s.chartsShown, 1);
-        EXPECT_TRUE(s.waitGoneFirst);
-        EXPECT_TRUE(s.allClosed);
-        EXPECT_EQ(s.barAtShow, 15.f);
-        // The working chart's last step leaves the bar a quarter twip short.
-        EXPECT_NEAR(s.barAtEnd, kind == 1 ? 3614.75 : 3615, 0.01);
+        for (bool closeBox : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "chart " << kind << (closeBox ? ", close box" : ", OK"));
+            kv::Module1 m;
+            startUp(m);
+            Qt::WindowFlags flags;
+            const charttest::Showing s = showChart(m, kind, {{}, [&](ui::Form& c) { flags = c.windowFlags(); }, closeBox});
+            EXPECT_EQ(s.chartsShown, 1);
+            EXPECT_TRUE(s.waitGoneFirst);
+            EXPECT_TRUE(s.allClosed);
+            EXPECT_EQ(s.barAtShow, 15.f);
+            // The working chart's last step leaves the bar a quarter twip short.
+            EXPECT_NEAR(s.barAtEnd, kind == 1 ? 3614.75 : 3615, 0.01);
+            // A tool window with a close box only.
+            EXPECT_TRUE(flags.testFlag(Qt::Tool));
+            EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+            EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+            EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+        }
     }
 }
 
