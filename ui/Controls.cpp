@@ -42,10 +42,20 @@ Qt::Alignment qtAlign(Align a) {
     return Qt::AlignLeft;
 }
 
+// Palette and font changes cost a round of events per widget, so a window of
+// many controls sets only what differs from what the control already has.
 void setRole(QWidget* w, QPalette::ColorRole role, std::uint32_t bgr) {
+    const QColor c = vbColor(bgr);
     QPalette p = w->palette();
-    p.setColor(QPalette::All, role, vbColor(bgr));
+    if (p.color(QPalette::Active, role) == c && p.color(QPalette::Inactive, role) == c &&
+        p.color(QPalette::Disabled, role) == c)
+        return;
+    p.setColor(QPalette::All, role, c);
     w->setPalette(p);
+}
+
+void setDesign(QWidget* w, const QFont& f) {
+    if (w->font() != f) w->setFont(f);
 }
 
 std::uint32_t roleColor(const QWidget* w, QPalette::ColorRole role) { return toVbColor(w->palette().color(role)); }
@@ -92,14 +102,14 @@ Label::Label(Form* form, const QString& name, int left, int top, int width, int 
     setAlignment(Align::Left);
     setIndent(0);
     setMouseTracking(true);
-    setFont(designFont("MS Sans Serif", 8.25));
+    setDesign(this, designFont("MS Sans Serif", 8.25));
     setForeColor(0x00000000);
     setBackColor(0x00C0C0C0);
 }
 
 void Label::setBackColor(std::uint32_t bgr) {
     setRole(this, QPalette::Window, bgr);
-    setAutoFillBackground(true);
+    if (!autoFillBackground()) setAutoFillBackground(true);
 }
 
 void Label::setTransparent(bool transparent) { setAutoFillBackground(!transparent); }
@@ -107,7 +117,7 @@ void Label::setTransparent(bool transparent) { setAutoFillBackground(!transparen
 void Label::setForeColor(std::uint32_t bgr) { setRole(this, QPalette::WindowText, bgr); }
 
 void Label::setDesignFont(const QString& name, double points, bool bold, bool italic) {
-    setFont(designFont(name, points, bold, italic));
+    setDesign(this, designFont(name, points, bold, italic));
 }
 
 void Label::setAlignment(Align a) { QLabel::setAlignment(qtAlign(a) | Qt::AlignTop); }
@@ -155,12 +165,12 @@ void Label::mouseMoveEvent(QMouseEvent* e) {
 TextBox::TextBox(Form* form, const QString& name, int left, int top, int width, int height, int index)
     : QLineEdit(form), Control(this, "TextBox", name, index) {
     placeTwips(this, left, top, width, height);
-    setFont(designFont("MS Sans Serif", 8.25));
+    setDesign(this, designFont("MS Sans Serif", 8.25));
     setTextMargins(1, 0, 1, 0);
 }
 
 void TextBox::setDesignFont(const QString& name, double points, bool bold, bool italic) {
-    setFont(designFont(name, points, bold, italic));
+    setDesign(this, designFont(name, points, bold, italic));
 }
 
 void TextBox::setAlignment(Align a) { QLineEdit::setAlignment(qtAlign(a) | Qt::AlignVCenter); }
@@ -204,7 +214,7 @@ void TextBox::focusOutEvent(QFocusEvent* e) {
 MultiTextBox::MultiTextBox(Form* form, const QString& name, int left, int top, int width, int height, int index)
     : QPlainTextEdit(form), Control(this, "MultiTextBox", name, index) {
     placeTwips(this, left, top, width, height);
-    setFont(designFont("MS Sans Serif", 8.25));
+    setDesign(this, designFont("MS Sans Serif", 8.25));
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -215,7 +225,7 @@ void MultiTextBox::setBackColor(std::uint32_t bgr) { setRole(this, QPalette::Bas
 void MultiTextBox::setForeColor(std::uint32_t bgr) { setRole(this, QPalette::Text, bgr); }
 
 void MultiTextBox::setDesignFont(const QString& name, double points, bool bold, bool italic) {
-    setFont(designFont(name, points, bold, italic));
+    setDesign(this, designFont(name, points, bold, italic));
 }
 
 QString MultiTextBox::describe() const {
@@ -229,13 +239,13 @@ CommandButton::CommandButton(Form* form, const QString& name, const QString& cap
                              int height, int index)
     : QPushButton(caption, form), Control(this, "CommandButton", name, index) {
     placeTwips(this, left, top, width, height);
-    setFont(designFont("MS Sans Serif", 8.25));
+    setDesign(this, designFont("MS Sans Serif", 8.25));
     setAutoDefault(false);
     connect(this, &QPushButton::clicked, this, &CommandButton::Click);
 }
 
 void CommandButton::setDesignFont(const QString& name, double points, bool bold, bool italic) {
-    setFont(designFont(name, points, bold, italic));
+    setDesign(this, designFont(name, points, bold, italic));
 }
 
 QString CommandButton::describe() const {
