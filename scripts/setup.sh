@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the program and its tests need, configures and builds.
-# Usage: scripts/setup.sh [run|test]
+# Usage: scripts/setup.sh [run|test|benchmark]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -66,8 +66,14 @@ case "$mode" in
     (cd build/test && LC_ALL=ru_RU.UTF-8 LANG=ru_RU.UTF-8 ctest --output-on-failure -j "$(nproc)")
     run_fuzzers 60
     ;;
+  benchmark)
+    # Timings mean something only in an optimised build without sanitizers.
+    cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release
+    cmake --build build/release
+    exec build/release/benchmarks/benchmark
+    ;;
   *)
-    echo "usage: scripts/setup.sh [run|test]" >&2
+    echo "usage: scripts/setup.sh [run|test|benchmark]" >&2
     exit 2
     ;;
 esac
