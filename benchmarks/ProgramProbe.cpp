@@ -10,7 +10,6 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QTimer>
-#include <memory>
 #include <vector>
 
 #include "Recipes.h"

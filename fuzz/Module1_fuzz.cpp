@@ -9,8 +9,6 @@
 #include <string>
 
 #include "FuzzInput.h"
-#include "Module1.h"
-#include "NumberText.h"
 
 namespace {
 
@@ -23,7 +21,7 @@ bool isAxisCandidate(double a) {
 }
 
 void showAndScale(double v) {
-    (void)kv::Num_Str(v);
+    kvfuzz::readsBackRounded(v);
     const double a = kv::Axis_Max(v);
     if (!isAxisCandidate(a)) kvfuzz::fail("Axis_Max gave " + std::to_string(a) + ", not a ladder value");
 }
@@ -43,9 +41,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     kvfuzz::Input in(data, size);
 
     kv::Module1 m;
-    // The arbitrary type, committed as the selection window does.
-    m.Set_Free(kv::True);
-    m.Set_Ser(0);
+    // A selection committed as the selection window does, with any flag and
+    // model number; then the reference data as typed for the arbitrary type.
+    const std::uint8_t flag = in.byte();
+    m.Set_Free(flag == 0 ? kv::False : flag == 1 ? kv::True : std::int16_t(flag << 8 | in.byte()));
+    m.Set_Ser(in.byte());
     m.Load_Mtr(in.byte());
     kv::Mtr_Par& p = m.par;
     for (double* v : {&p.Uh, &p.P2h, &p.nh, &p.Mh, &p.Ih, &p.KPDh, &p.I0, &p.Ms, &p.Ut, &p.dUsh})
