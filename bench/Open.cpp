@@ -1,9 +1,12 @@
 #include "Open.h"
 
+#include "Form.h"
+#include "Schema2.h"
+#include "Stend.h"
+
 namespace bench {
 
-// Not built yet: the menu item does nothing until its window exists.
-void openSchema2(kv::Module1&) {}
-void openStend(kv::Module1&) {}
+void openSchema2(kv::Module1&) { ui::Form::show<Schema2>(); }
+void openStend(kv::Module1& m) { ui::Form::show<Stend>(m); }
 
 }  // namespace bench

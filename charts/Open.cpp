@@ -1,8 +1,15 @@
 #include "Open.h"
 
+#include "Chrct_Wait.h"
+#include "Module1.h"
+
 namespace charts {
 
-// Not built yet: the menu item does nothing until its window exists.
-void openChrct_Wait(kv::Module1&) {}
+void openChrct_Wait(kv::Module1& m) {
+    // Only the three chart kinds have a window to open; for any other kind
+    // the progress window, which has no close box, would stay for good.
+    if (m.win.Chrct_Sel < 1 || m.win.Chrct_Sel > 3) return;
+    ui::Form::show<Chrct_Wait>(m);
+}
 
 }  // namespace charts

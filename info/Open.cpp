@@ -1,9 +1,11 @@
 #include "Open.h"
 
+#include "About.h"
+#include "Schema.h"
+
 namespace info {
 
-// Not built yet: the menu item does nothing until its window exists.
-void openSchema(kv::Module1&) {}
-void openAbout(kv::Module1&) {}
+void openSchema(kv::Module1& m) { ui::Form::show<Schema>(m); }
+void openAbout(kv::Module1& m) { ui::Form::show<About>(m); }
 
 }  // namespace info

@@ -332,7 +332,7 @@ void Image::setBorder(bool single) {
 QString Image::describe() const {
     const QPixmap p = pixmap();
     return Control::describe() + QStringLiteral(" picture=%1x%2").arg(p.width()).arg(p.height()) +
-           (stretch_ ? " stretch" : "") + (frameStyle() != QFrame::NoFrame ? " border" : "");
+           (stretch_ ? " stretch" : "") + (frameShape() != QFrame::NoFrame ? " border" : "");
 }
 
 // ---------------------------------------------------------------- Line

@@ -1,5 +1,6 @@
 #include "Form.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QPainter>
@@ -127,24 +128,33 @@ void Form::Unload() {
         if (t) t->stop();
     hide();
     if (loop_) loop_->quit();
-    // Deferred: a handler of this window may still be on the stack below us.
-    deleteLater();
+    // The object itself goes when its show returns: a handler of this window
+    // may still be waiting further down the stack (in a show of its own).
 }
 
 void Form::showModal(Form* form) {
     QPointer<Form> f(form);
+    QPointer<QWidget> below = QApplication::activeWindow();
     f->loading_ = true;
     f->Form_Load();
-    if (!f) return;
-    f->loading_ = false;
-    if (f->unloaded_) return;
-    f->show();
-    f->raise();
-    f->activateWindow();
-    QEventLoop loop;
-    f->loop_ = &loop;
-    loop.exec(QEventLoop::DialogExec);
-    if (f) f->loop_ = nullptr;
+    if (f) f->loading_ = false;
+    if (f && !f->unloaded_) {
+        f->show();
+        f->raise();
+        f->activateWindow();
+        QEventLoop loop;
+        f->loop_ = &loop;
+        loop.exec(QEventLoop::DialogExec);
+    }
+    // Every handler of the window ran above this frame and has returned by now.
+    if (f) {
+        f->loop_ = nullptr;
+        f->deleteLater();
+    }
+    // The window underneath takes the input again, as a desktop would give it.
+    QWidget* next = QApplication::activeModalWidget();
+    if (!next) next = below;
+    if (next && next->isVisible()) next->activateWindow();
 }
 
 void Form::paintEvent(QPaintEvent*) {

@@ -43,9 +43,9 @@ public:
     // The persistent surface, for tests and snapshots.
     const QImage& surface() const { return surface_; }
 
-    // Removes the window: hides it, stops its timers, ends its modal show and
-    // deletes it once no handler of it is on the stack. Safe from any handler,
-    // also from a load handler, and more than once.
+    // Removes the window: hides it, stops its timers and ends its modal show,
+    // which then deletes it, once no handler of it is on the stack. Safe from
+    // any handler, also from a load handler, and more than once.
     void Unload();
     bool isUnloaded() const { return unloaded_; }
     bool isLoadRunning() const { return loading_; }

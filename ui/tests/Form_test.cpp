@@ -179,3 +179,40 @@ TEST(Form, CloseBoxUnloadsWithoutHandlers) {
 }
 
 }  // namespace
+
+namespace {
+
+// A window whose button opens another window and uses its own controls after
+// that window has closed.
+class Opener : public Probe {
+public:
+    Opener() : Probe("Opener") {
+        disconnect(Command1, nullptr, this, nullptr);
+        connect(Command1, &ui::CommandButton::Click, this, [this] {
+            ui::Form::show<Probe>("Upper");
+            captionAfter = Command1->text();  // this window was unloaded meanwhile
+        });
+    }
+    QString captionAfter;
+};
+
+TEST(Form, WindowUnloadedUnderItsOwnWaitingHandlerStaysUntilTheHandlerReturns) {
+    QPointer<Opener> opener;
+    QString seen;
+    uitest::onModal("Opener", [&](QWidget* w) {
+        opener = static_cast<Opener*>(w);
+        uitest::onModal("Upper", [&](QWidget* up) {
+            opener->Unload();
+            QTest::qWait(20);  // let every queued event run, deferred deletions included
+            up->close();
+        });
+        QTest::mouseClick(opener->Command1, Qt::LeftButton);
+        if (opener) seen = opener->captionAfter;
+    });
+    ui::Form::show<Opener>();
+    EXPECT_EQ(seen, "OK");
+    uitest::settle();
+    EXPECT_FALSE(opener);
+}
+
+}  // namespace

@@ -1,0 +1,13 @@
+#pragma once
+#include "Warning.h"
+
+namespace bench {
+
+// Shown by the bench when the torque typed in is above the stall torque.
+class Err_M : public Warning {
+    Q_OBJECT
+public:
+    Err_M();
+};
+
+}  // namespace bench

@@ -1,0 +1,13 @@
+#pragma once
+#include "Warning.h"
+
+namespace bench {
+
+// Shown by the bench when the torque typed in is negative.
+class Err_Mz : public Warning {
+    Q_OBJECT
+public:
+    Err_Mz();
+};
+
+}  // namespace bench

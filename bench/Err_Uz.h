@@ -1,0 +1,13 @@
+#pragma once
+#include "Warning.h"
+
+namespace bench {
+
+// Shown by the bench when the voltage typed in is negative.
+class Err_Uz : public Warning {
+    Q_OBJECT
+public:
+    Err_Uz();
+};
+
+}  // namespace bench

@@ -1,0 +1,33 @@
+#pragma once
+// The mechanical characteristics of the current motor: speed against torque
+// at 0.4, 0.6, 0.8, 1.0 and 1.2 times the rated voltage.
+
+#include "Curve.h"
+
+namespace kv { class Module1; }
+
+namespace charts {
+
+class Mech_Curves {
+public:
+    static constexpr int X0 = 1200, Y0 = 5160;  // origin, twips
+
+    // The derived quantities must belong to the motor (Calc_Drv). Picks the
+    // two axis tops.
+    Mech_Curves(kv::Module1& m, double clientWidth);
+
+    double Mtop() const { return Mtop_; }  // torque, mN·m
+    double Ntop() const { return Ntop_; }  // speed, rpm
+
+    // The supply voltage of curve j = 2 … 6: (0.2 j) · Uh.
+    double voltage(int j) const;
+    // Curve j, lowest voltage first, with the bar width set before it.
+    Curve curve(int j);
+
+private:
+    kv::Module1& m_;
+    double clientWidth_;
+    double Mtop_, Ntop_, dM_, sy_;
+};
+
+}  // namespace charts

@@ -1,0 +1,83 @@
+#pragma once
+// The regulating characteristics: speed against supply voltage of the
+// current motor at five shaft torques.
+
+#include <QPointer>
+
+#include "Controls.h"
+#include "Form.h"
+
+namespace kv { class Module1; }
+
+namespace charts {
+
+class Chrct_Wait;
+
+class Regl_Chrct : public ui::Form {
+    Q_OBJECT
+public:
+    static constexpr int ClientWidth = 9615;
+
+    // `wait` is the progress window whose bar the load widens and which it
+    // unloads as its last step.
+    Regl_Chrct(kv::Module1& m, Chrct_Wait* wait);
+
+    ui::Shape* Shape1;
+    ui::Line* Line1;  // speed axis
+    ui::Line* Line2;  // voltage axis
+    ui::Line* Line3;
+    ui::Line* Line4;
+    ui::Line* Line5;
+    ui::Line* Line6;
+    ui::Line* Line7;
+    ui::Line* Line8;
+    ui::Line* Line9;
+    ui::Line* Line10;
+    ui::Line* Line11;
+    ui::Line* Line12;
+    ui::Line* Line13;
+    ui::Line* Line14;
+    ui::Line* Line15;
+    ui::Line* Line16;
+    ui::Line* Line17;
+    ui::Label* Label3;
+    ui::Label* Label4;
+    ui::Label* Label5;
+    ui::Label* Label6;
+    ui::Label* Label7;
+    ui::Label* Label8;
+    ui::Label* Label9;
+    ui::Label* Label10;
+    ui::Label* Label11;
+    ui::Label* Label12;
+    ui::Label* Label13;
+    ui::Label* Label14;
+    ui::Label* Label15;
+    ui::Label* Label16;
+    ui::Label* Label17;
+    ui::Label* Label24;
+    ui::Label* Label2;
+    ui::Label* Label1;
+    ui::CommandButton* Command1;
+    ui::Line* Line23;
+    ui::Line* Line22;
+    ui::Line* Line18;
+    ui::Line* Line21;
+    ui::Line* Line19;
+    ui::Label* Label18;
+    ui::Label* Label19;
+    ui::Label* Label21;
+    ui::Label* Label20;
+    ui::Label* Label22;
+
+    void Command1_Click();
+
+protected:
+    void Form_Load() override;
+
+private:
+    kv::Module1& m_;
+    QPointer<Chrct_Wait> wait_;
+};
+
+}  // namespace charts

@@ -1,0 +1,174 @@
+#include "ChartTest.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <cmath>
+
+#include "Controls.h"
+#include "GuiTest.h"
+#include "Open.h"
+#include "Twips.h"
+
+namespace charttest {
+
+namespace {
+
+// Counts the showings of top-level windows of one name.
+class ShowCounter : public QObject {
+public:
+    explicit ShowCounter(QString name) : name_(std::move(name)) { qApp->installEventFilter(this); }
+    ~ShowCounter() override { qApp->removeEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Show && o->isWidgetType() && static_cast<QWidget*>(o)->isWindow() &&
+            o->objectName() == name_)
+            ++count;
+        return false;
+    }
+
+private:
+    QString name_;
+};
+
+}  // namespace
+
+void startUp(kv::Module1& m, int model) {
+    m.MM_Allow = kv::True;
+    m.Set_Free(0);
+    m.Set_Ser(0);
+    m.Load_Mtr(1);
+    m.Calc_Drv();
+    if (model != 1) {
+        const std::uint8_t ser = model > 5 ? 5 : 0;
+        const std::uint8_t k = std::uint8_t(model);
+        m.Set_Free(0);
+        m.Set_Ser(ser);
+        m.Load_Mtr(k);
+        m.Calc_Drv();
+    }
+    m.DecimalSign = ",";
+}
+
+void startUpArbitrary(kv::Module1& m, const std::function<void(kv::Mtr_Par&)>& set) {
+    startUp(m);
+    m.Set_Free(kv::True);
+    m.Set_Ser(0);
+    m.Load_Mtr(1);
+    set(m.par);
+    m.Calc_Drv();
+}
+
+QString chartName(int kind) {
+    switch (kind) {
+    case 1: return "Work_Chrct";
+    case 2: return "Mech_Chrct";
+    default: return "Regl_Chrct";
+    }
+}
+
+Showing showChart(kv::Module1& m, int kind, const Steps& steps) {
+    Showing s;
+    ShowCounter charts(chartName(kind));
+    QPointer<charts::Chrct_Wait> wait;
+    uitest::onModal("Chrct_Wait", [&](QWidget* w) {
+        wait = static_cast<charts::Chrct_Wait*>(w);
+        s.barAtShow = wait->Shape2->widthTwips();
+        uitest::onModal(chartName(kind), [&](QWidget* c) {
+            s.chartsShown = charts.count;
+            s.waitGoneFirst = wait && wait->isUnloaded() && !wait->isVisible();
+            if (wait) s.barAtEnd = wait->Shape2->widthTwips();
+            if (steps.onChart) steps.onChart(*static_cast<ui::Form*>(c));
+            if (steps.closeBox)
+                c->close();
+            else
+                QTest::mouseClick(c->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+        });
+        if (steps.beforeTick) steps.beforeTick(*wait);
+        wait->Timer1->fire();
+    });
+    m.win.Chrct_Sel = std::uint8_t(kind);
+    charts::openChrct_Wait(m);
+    uitest::settle();
+    s.chartsShown = std::max(s.chartsShown, charts.count);
+    s.allClosed = uitest::activeModal() == nullptr && wait.isNull();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && qobject_cast<ui::Form*>(w)) s.allClosed = false;
+    return s;
+}
+
+Drawn drawChart(kv::Module1& m, int kind) {
+    Drawn d;
+    d.showing = showChart(m, kind, {{}, [&](ui::Form& chart) {
+        d.surface = chart.surface();
+        d.window = chart.grab().toImage();
+    }});
+    return d;
+}
+
+QColor pixelAt(const QImage& img, double xTwips, double yTwips) {
+    const int x = int(std::floor(xTwips / ui::TwipsPerPixel + 0.5));
+    const int y = int(std::floor(yTwips / ui::TwipsPerPixel + 0.5));
+    if (!img.valid(x, y)) return {};
+    return QColor::fromRgba(img.pixel(x, y));
+}
+
+int thickness(const QImage& img, int x, int y, bool horizontalLine, const QColor& c) {
+    int n = 0;
+    for (int d = -6; d <= 6; ++d) {
+        const int px = horizontalLine ? x : x + d;
+        const int py = horizontalLine ? y + d : y;
+        if (img.valid(px, py) && img.pixel(px, py) == c.rgba()) ++n;
+    }
+    return n;
+}
+
+void expectThickness(const QImage& img, std::initializer_list<Across> lines) {
+    for (const Across& l : lines) {
+        SCOPED_TRACE(l.what);
+        EXPECT_EQ(thickness(img, l.x, l.y, l.horizontal, l.c), l.pixels);
+    }
+}
+
+void expectCaptions(const ui::Form& chart, std::initializer_list<Caption> captions) {
+    for (const Caption& c : captions) {
+        SCOPED_TRACE(c.label);
+        auto* l = chart.findChild<ui::Label*>(c.label);
+        ASSERT_TRUE(l);
+        EXPECT_EQ(l->caption(), QString::fromUtf8(c.text));
+    }
+}
+
+void expectTexts(int kind, const char* decimalSign, const QString& caption, QSize size,
+                 std::initializer_list<Caption> captions) {
+    kv::Module1 m;
+    startUp(m);
+    m.DecimalSign = decimalSign;
+    bool seen = false;
+    showChart(m, kind, {{}, [&](ui::Form& chart) {
+        seen = true;
+        EXPECT_EQ(chart.caption(), caption);
+        EXPECT_EQ(chart.size(), size);
+        expectCaptions(chart, captions);
+    }});
+    EXPECT_TRUE(seen);
+}
+
+double shareInColour(const QImage& img, const charts::Curve& c) {
+    const QColor want = ui::vbColor(c.color);
+    int inside = 0, matching = 0;
+    for (const charts::TwipPoint& p : c.points) {
+        const QColor got = pixelAt(img, p.x, p.y);
+        if (!got.isValid()) continue;
+        ++inside;
+        if (got == want) ++matching;
+    }
+    return inside ? double(matching) / inside : 0;
+}
+
+}  // namespace charttest

@@ -1,0 +1,175 @@
+#include <QTest>
+#include <cmath>
+#include <gtest/gtest.h>
+
+#include "ChartTest.h"
+#include "Controls.h"
+#include "GuiTest.h"
+#include "Twips.h"
+#include "Work_Chrct.h"
+#include "Work_Curves.h"
+
+namespace {
+
+using charttest::pixelAt;
+using charttest::showChart;
+using charttest::startUp;
+
+constexpr double X0 = 3840, Y0 = 5160;
+
+charts::Work_Curves curvesOf(kv::Module1& m) { return charts::Work_Curves(m, X0, Y0, charts::Work_Chrct::ClientWidth); }
+
+// Axis tops, and every curve from k = 0 up to the last whole step of the
+// stall torque, with the bar advancing a fifth of the track per curve.
+TEST(Work_Chrct, CurvesOfCatalogueMotors) {
+    struct Case {
+        int model;
+        double Mtop, Ptop, Itop, Ntop;
+        std::size_t points;
+        float endX;
+        bool endsAtStall;  // the stall torque is a whole number of steps
+    };
+    const Case cases[] = {{1, 5, 10, 0.55, 15000, 590, 9730, false}, {4, 150, 100, 3.5, 10000, 445, 8280, true}};
+    for (const Case& t : cases) {
+        SCOPED_TRACE(t.model);
+        kv::Module1 m;
+        startUp(m, t.model);
+        charts::Work_Curves g = curvesOf(m);
+        EXPECT_EQ(g.Mtop(), t.Mtop);
+        EXPECT_EQ(g.Ptop(), t.Ptop);
+        EXPECT_DOUBLE_EQ(g.Itop(), t.Itop);
+        EXPECT_EQ(g.Ntop(), t.Ntop);
+        const double Uh = m.par.Uh, I0 = m.par.I0;
+        // Current, shaft power, input power, efficiency, speed at zero torque.
+        const double startY[5] = {Y0 - I0 * 3600 / t.Itop, Y0, Y0 - Uh * I0 * 3600 / t.Ptop, Y0,
+                                  Y0 - m.drv.n_0 * 3600 / t.Ntop};
+        for (int c = 1; c <= 5; ++c) {
+            SCOPED_TRACE(c);
+            const charts::Curve cv = g.curve(c);
+            ASSERT_EQ(cv.points.size(), t.points);
+            EXPECT_EQ(cv.start.x, X0);
+            EXPECT_NEAR(cv.start.y, startY[c - 1], 1e-3);
+            // The first segment has zero length.
+            EXPECT_EQ(cv.points.front().x, cv.start.x);
+            EXPECT_EQ(cv.points.front().y, cv.start.y);
+            EXPECT_EQ(cv.points[1].x, X0 + 10);
+            EXPECT_EQ(cv.points.back().x, t.endX);
+            // Speed, shaft power and efficiency are zero at the stall torque.
+            if (t.endsAtStall && (c == 2 || c == 4 || c == 5)) EXPECT_NEAR(cv.points.back().y, Y0, 1e-3);
+            ASSERT_EQ(cv.barAfter.size(), t.points);
+            EXPECT_EQ(cv.barAfter.front(), 723.f * (c - 1));
+            if (t.endsAtStall) {
+                EXPECT_EQ(cv.barAfter.back(), 723.f * c);
+            } else {
+                EXPECT_LT(cv.barAfter.back(), 723.f * c);
+                EXPECT_GT(cv.barAfter.back(), 723.f * c - 1);
+            }
+        }
+    }
+}
+
+TEST(Work_Chrct, TickLabelsAndFixedTextsOfModelOne) {
+    charttest::expectTexts(1, ",", "Рабочие характеристики", QSize(777, 481), {
+        {"Label13", "5"}, {"Label12", "4,5"}, {"Label11", "4"}, {"Label10", "3,5"}, {"Label9", "3"},
+        {"Label8", "2,5"}, {"Label7", "2"}, {"Label6", "1,5"}, {"Label5", "1"}, {"Label4", "0,5"},
+        {"Label20(0)", "10"}, {"Label19(0)", "8"}, {"Label18(0)", "6"}, {"Label17(0)", "4"}, {"Label16(0)", "2"},
+        {"Label20(1)", "0,55"}, {"Label19(1)", "0,44"}, {"Label18(1)", "0,33"}, {"Label17(1)", "0,22"},
+        {"Label16(1)", "0,11"},
+        {"Label25", "15000"}, {"Label24", "12000"}, {"Label23", "9000"}, {"Label22", "6000"}, {"Label21", "3000"},
+        {"Label20(2)", "100"}, {"Label19(2)", "80"}, {"Label18(2)", "60"}, {"Label17(2)", "40"}, {"Label16(2)", "20"},
+        {"Label15(0)", "0"}, {"Label15(1)", "0"}, {"Label15(2)", "0"}, {"Label14", "0"},
+        {"Label2", "M , мН•м"}, {"Label3(1)", "η  "}, {"Label34", ",%"}, {"Label3(0)", " P  ,P  , Вт"},
+        {"Label32(1)", "1"}, {"Label33(1)", "2"}, {"Label3(2)", "I , А"}, {"Label1", "n , об/мин"},
+        {"Label28", "КПД ,"}, {"Label29", "η"}, {"Label30", "Потребляемая мощность , P"}, {"Label32(0)", "1"},
+        {"Label31", "Мощность на валу , P"}, {"Label33(0)", "2"}, {"Label26", "Потребляемый ток , I"},
+        {"Label27", "Частота вращения вала , n"}});
+}
+
+// The curves lie on the persistent surface beneath the controls, in their
+// colours, and stop at their last step; axes are two pixels wide and the
+// legend swatches three, the input power's a darker green than its curve.
+TEST(Work_Chrct, PixelsOfModelOne) {
+    kv::Module1 m;
+    startUp(m);
+    kv::Module1 copy = m;
+    charts::Work_Curves g = curvesOf(copy);
+    const auto [s, surface, window] = charttest::drawChart(m, 1);
+    ASSERT_FALSE(surface.isNull());
+    charts::Curve speed;
+    for (int c = 1; c <= 5; ++c) {
+        SCOPED_TRACE(c);
+        const charts::Curve cv = g.curve(c);
+        // Later curves cover earlier ones where they cross.
+        EXPECT_GE(charttest::shareInColour(surface, cv), c == 5 ? 1.0 : 0.8);
+        if (c == 5) speed = cv;
+    }
+    // Nothing right of the curves' last point, 10 twips short of the stall torque.
+    for (int x = 650; x < surface.width(); ++x)
+        for (int y = 0; y < surface.height(); ++y)
+            ASSERT_EQ(qAlpha(surface.pixel(x, y)), 0) << x << "," << y;
+    // The speed axis covers the start of the speed curve; in the open the curve shows.
+    EXPECT_EQ(pixelAt(surface, speed.start.x, speed.start.y).rgb(), QColor(255, 0, 0).rgb());
+    EXPECT_EQ(pixelAt(window, speed.start.x, speed.start.y).rgb(), QColor(0, 0, 0).rgb());
+    EXPECT_EQ(pixelAt(window, speed.points[300].x, speed.points[300].y).rgb(), QColor(255, 0, 0).rgb());
+
+    charttest::expectThickness(window, {
+        {"torque axis", 700, 344, true, Qt::black, 2},       {"speed axis", 256, 80, false, Qt::black, 2},
+        {"power axis", 128, 80, false, Qt::black, 2},        {"current axis", 192, 80, false, Qt::black, 2},
+        {"efficiency axis", 64, 80, false, Qt::black, 2},    {"stub", 66, 344, true, Qt::black, 2},
+        {"torque tick", 656, 340, false, Qt::black, 1},       {"speed tick", 256 - 6, 104, true, Qt::black, 1},
+        {"efficiency swatch", 64, 408, true, QColor(255, 255, 0), 3},
+        {"input power swatch", 64, 456, true, QColor(0, 119, 0), 3},
+        {"input power swatch, not the curve's green", 64, 456, true, QColor(0, 128, 0), 0},
+        {"shaft power swatch", 328, 408, true, QColor(255, 0, 200), 3},
+        {"current swatch", 568, 408, true, QColor(0, 0, 255), 3},
+        {"speed swatch", 568, 456, true, QColor(255, 0, 0), 3}});
+}
+
+// With the stall torque a whole number of steps the curves end on it and
+// the bar fills the track exactly.
+TEST(Work_Chrct, ModelFourEndsOnTheStallTorqueWithTheBarFull) {
+    kv::Module1 m;
+    startUp(m, 4);
+    const auto [s, surface, window] = charttest::drawChart(m, 1);
+    EXPECT_EQ(s.barAtEnd, 3615.f);
+    EXPECT_EQ(pixelAt(surface, 8280, 5160).rgb(), QColor(255, 0, 0).rgb());
+    EXPECT_EQ(qAlpha(surface.pixel(553, 300)), 0);
+}
+
+// A stall torque beyond the capped torque axis: the curves run on past the
+// last tick and stop with their first point beyond the window's right edge.
+TEST(Work_Chrct, CurvesStopBeyondTheRightEdge) {
+    kv::Module1 m;
+    charttest::startUpArbitrary(m, [](kv::Mtr_Par& p) { p.Ms = 1e7; });
+    charts::Work_Curves g = curvesOf(m);
+    EXPECT_EQ(g.Mtop(), 10000);
+    for (int c = 1; c <= 5; ++c) {
+        SCOPED_TRACE(c);
+        const charts::Curve cv = g.curve(c);
+        ASSERT_EQ(cv.points.size(), 785u);
+        EXPECT_EQ(cv.points.back().x, 11680.f);
+        EXPECT_EQ(cv.points[cv.points.size() - 2].x, 11670.f);
+    }
+}
+
+// With no no-load current the efficiency has no value at zero torque: that
+// point is not drawn and the curve goes on from the next one.
+TEST(Work_Chrct, EfficiencyWithoutNoLoadCurrentStartsAtTheFirstStep) {
+    kv::Module1 m;
+    charttest::startUpArbitrary(m, [](kv::Mtr_Par& p) { p.I0 = 0; });
+    kv::Module1 copy = m;
+    charts::Work_Curves g = curvesOf(copy);
+    g.curve(1);
+    g.curve(2);
+    g.curve(3);
+    const charts::Curve eta = g.curve(4);
+    ASSERT_GE(eta.points.size(), 3u);
+    EXPECT_TRUE(std::isnan(eta.start.y));
+    EXPECT_TRUE(std::isnan(eta.points[0].y));
+    EXPECT_TRUE(std::isfinite(eta.points[1].y));
+    const auto [s, surface, window] = charttest::drawChart(m, 1);
+    EXPECT_EQ(s.chartsShown, 1);
+    EXPECT_EQ(pixelAt(surface, eta.points[1].x, eta.points[1].y).rgb(), QColor(255, 255, 0).rgb());
+}
+
+}  // namespace
