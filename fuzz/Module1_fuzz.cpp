@@ -1,6 +1,7 @@
 // The motor model fed arbitrary reference data: ten doubles of any bit
 // pattern (NaN, infinities, huge and tiny values), then the equations at a
-// few operating points and the text and axis rules on what they give. Runs
+// few operating points, the text and axis rules on what they give, and the
+// curves of the three charts. Runs
 // under AddressSanitizer and UBSan: a crash or any undefined behaviour is a
 // finding, as is a broken property below.
 
@@ -9,6 +10,9 @@
 #include <string>
 
 #include "FuzzInput.h"
+#include "Mech_Curves.h"
+#include "Regl_Curves.h"
+#include "Work_Curves.h"
 
 namespace {
 
@@ -24,6 +28,20 @@ void showAndScale(double v) {
     kvfuzz::readsBackRounded(v);
     const double a = kv::Axis_Max(v);
     if (!isAxisCandidate(a)) kvfuzz::fail("Axis_Max gave " + std::to_string(a) + ", not a ladder value");
+}
+
+// Client widths of the three chart windows and the origin of the working
+// chart, in twips, as the windows pass them.
+constexpr double WorkWidth = 11655, MechWidth = 9600, ReglWidth = 9615;
+constexpr double WorkX0 = 3840, WorkY0 = 5160;
+
+// Only what can be seen is computed: however wild the data, a curve has no
+// more points than fit across its window 10 twips apart, with a few beyond
+// either edge.
+void checkCurve(const charts::Curve& c, double clientWidth) {
+    const double most = clientWidth / 10 + 10;
+    if (double(c.points.size()) > most)
+        kvfuzz::fail("a curve of " + std::to_string(c.points.size()) + " points, more than fit across its window");
 }
 
 // Speed and current at (U, M), as the bench and the charts ask for them.
@@ -66,7 +84,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const double U = in.bits();
     evaluate(m, U, in.bits());
 
-    // The curves of the three charts join here once their computation lands:
-    // each fed this same motor, checked for no crash and no undefined value.
+    // The three charts' curves of this same motor, as their windows compute
+    // them when they load.
+    m.Calc_Drv();
+    charts::Work_Curves work(m, WorkX0, WorkY0, WorkWidth);
+    for (int c = 1; c <= 5; ++c) checkCurve(work.curve(c), WorkWidth);
+    charts::Mech_Curves mech(m, MechWidth);
+    for (int j = 2; j <= 6; ++j) checkCurve(mech.curve(j), MechWidth);
+    charts::Regl_Curves regl(m, ReglWidth);
+    for (int j = 0; j <= 4; ++j) checkCurve(regl.curve(j), ReglWidth);
     return 0;
 }
