@@ -43,9 +43,15 @@ run_fuzzers() {
   mkdir -p build/fuzz/findings
   for f in NumberText Module1; do
     mkdir -p "build/fuzz/corpus/$f"
-    echo "setup: fuzzing $f for $1 s"
-    "build/fuzz/fuzz/${f}_fuzz" -max_total_time="$1" -timeout=10 -print_final_stats=1 \
-      -artifact_prefix="build/fuzz/findings/$f-" "build/fuzz/corpus/$f" "fuzz/corpus/$f"
+    echo "setup: fuzzing $f for $1 s (log in build/fuzz/$f.log)"
+    if ! "build/fuzz/fuzz/${f}_fuzz" -max_total_time="$1" -timeout=10 \
+        -artifact_prefix="build/fuzz/findings/$f-" "build/fuzz/corpus/$f" "fuzz/corpus/$f" \
+        >"build/fuzz/$f.log" 2>&1; then
+      tail -n 60 "build/fuzz/$f.log" >&2
+      echo "setup: the $f fuzzer found a fault; its input is in build/fuzz/findings/" >&2
+      exit 1
+    fi
+    grep '^Done' "build/fuzz/$f.log"
   done
 }
 
