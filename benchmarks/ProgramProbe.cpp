@@ -2,8 +2,9 @@
 // program: hooked in when the application object is created, it watches for
 // the main window's first paint and then reports, per the runner's mode:
 //   startup  the moment of that paint, and exits;
-//   windows  for each window of TimedWindows, menu click to finished paint, beside an
-//            empty modal window of the same size, over several rounds;
+//   windows  for each window of TimedWindows, menu click to finished paint: its
+//            first opening, then beside an empty modal window of the same
+//            size over several rounds;
 //   memory   the peak resident memory after every window has been opened once.
 
 #include <QAction>
@@ -81,7 +82,10 @@ private:
             const Opening o = open(window);
             if (o.stuck) benchmark::report(QStringLiteral("stuck %1").arg(window));
             else if (!o.shown) benchmark::report(QStringLiteral("missing %1").arg(window));
-            else present.emplace_back(window, o.size);
+            else {
+                benchmark::report(QStringLiteral("first %1 %2").arg(window).arg(o.ns));
+                present.emplace_back(window, o.size);
+            }
         }
         if (benchmark::mode() == "memory") {
             benchmark::report(QStringLiteral("peak_kib %1").arg(benchmark::peakResidentKiB()));

@@ -123,7 +123,7 @@ int main(int argc, char** argv) {
                     size.toUtf8().constData(), floorSize.toUtf8().constData());
 
     // Windows: several rounds in each process.
-    QMap<QString, std::vector<double>> open, openFloor;
+    QMap<QString, std::vector<double>> open, openFloor, first;
     QMap<QString, QString> absent;
     for (int i = 0; i < WindowRuns; ++i) {
         const Run p = runChild("benchmark_program", "windows");
@@ -131,6 +131,7 @@ int main(int argc, char** argv) {
             open[w.value(0)].push_back(w.value(1).toDouble());
             openFloor[w.value(0)].push_back(w.value(2).toDouble());
         }
+        for (const QStringList& w : p.lines.values("first")) first[w.value(0)].push_back(w.value(1).toDouble());
         for (const QStringList& w : p.lines.values("missing")) absent[w.value(0)] = "not built yet: its menu item shows no such window";
         for (const QStringList& w : p.lines.values("stuck")) absent[w.value(0)] = "did not come up";
     }
@@ -156,6 +157,14 @@ int main(int argc, char** argv) {
     const double m = median(peak), mf = median(peakFloor);
     row("peak resident memory, every window opened once", mib(m), mib(mf), m / mf, MemoryTarget);
 
+    if (!first.isEmpty()) {
+        // Pictures and fonts that a window prepares once show here; no target.
+        QStringList figures;
+        for (const char* name : benchmark::TimedWindows)
+            if (first.contains(name)) figures << QStringLiteral("%1 %2").arg(name, ms(median(first[name])));
+        std::printf("\nFirst opening of each window in a fresh process, in the order above (medians): %s.\n",
+                    figures.join(", ").toUtf8().constData());
+    }
     std::printf("\nStart-up, middle half of the runs: program %s to %s, floor %s to %s.\n",
                 ms(quantile(startup, 0.25)).toUtf8().constData(), ms(quantile(startup, 0.75)).toUtf8().constData(),
                 ms(quantile(startupFloor, 0.25)).toUtf8().constData(),
