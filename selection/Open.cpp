@@ -1,9 +1,11 @@
 #include "Open.h"
 
+#include "Sel_Data.h"
+#include "Tech_Data.h"
+
 namespace selection {
 
-// Not built yet: the menu item does nothing until its window exists.
-void openSel_Data(kv::Module1&) {}
-void openTech_Data(kv::Module1&) {}
+void openSel_Data(kv::Module1& m) { ui::Form::show<Sel_Data>(m); }
+void openTech_Data(kv::Module1& m) { ui::Form::show<Tech_Data>(m); }
 
 }  // namespace selection
