@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the program and its tests need, configures and builds.
-# Usage: scripts/setup.sh [run|test]
+# Usage: scripts/setup.sh [run|test|benchmark]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -8,6 +8,7 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev
   libgtest-dev googletest
+  clang libclang-rt-14-dev
   fonts-liberation2 fonts-dejavu-core
   locales-all
 )
@@ -31,6 +32,29 @@ if [ "${#missing[@]}" -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive "${SUDO[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
 
+# Builds the model's fuzzers with clang and runs each for the given number of
+# seconds from the seed corpus in fuzz/corpus (new inputs go to build/fuzz, the
+# checkout stays clean). A crash, a sanitizer report, a hang or a broken
+# property ends the fuzzer with a non-zero code and so fails the run; the input
+# that caused it is kept in build/fuzz/findings.
+run_fuzzers() {
+  CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKV_FUZZ=ON
+  cmake --build build/fuzz
+  mkdir -p build/fuzz/findings
+  for f in NumberText Module1; do
+    mkdir -p "build/fuzz/corpus/$f"
+    echo "setup: fuzzing $f for $1 s (log in build/fuzz/$f.log)"
+    if ! "build/fuzz/fuzz/${f}_fuzz" -max_total_time="$1" -timeout=10 \
+        -artifact_prefix="build/fuzz/findings/$f-" "build/fuzz/corpus/$f" "fuzz/corpus/$f" \
+        >"build/fuzz/$f.log" 2>&1; then
+      tail -n 60 "build/fuzz/$f.log" >&2
+      echo "setup: the $f fuzzer found a fault; its input is in build/fuzz/findings/" >&2
+      exit 1
+    fi
+    grep '^Done' "build/fuzz/$f.log"
+  done
+}
+
 mode="${1:-run}"
 case "$mode" in
   run)
@@ -42,14 +66,20 @@ case "$mode" in
     cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKV_SANITIZE=ON
     cmake --build build/test
     export QT_QPA_PLATFORM=offscreen
-    cd build/test
     # The suite runs once under the machine's locale and once under Russian regional settings,
     # so a conversion that follows the C library's locale cannot pass by accident.
-    ctest --output-on-failure -j "$(nproc)"
-    LC_ALL=ru_RU.UTF-8 LANG=ru_RU.UTF-8 ctest --output-on-failure -j "$(nproc)"
+    (cd build/test && ctest --output-on-failure -j "$(nproc)")
+    (cd build/test && LC_ALL=ru_RU.UTF-8 LANG=ru_RU.UTF-8 ctest --output-on-failure -j "$(nproc)")
+    run_fuzzers 60
+    ;;
+  benchmark)
+    # Timings mean something only in an optimised build without sanitizers.
+    cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release
+    cmake --build build/release
+    exec build/release/benchmarks/benchmark
     ;;
   *)
-    echo "usage: scripts/setup.sh [run|test]" >&2
+    echo "usage: scripts/setup.sh [run|test|benchmark]" >&2
     exit 2
     ;;
 esac
