@@ -17,13 +17,18 @@
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <mutex>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Controls.h"
@@ -87,6 +92,8 @@ public:
     }
 
     unsigned long done() const { return done_; }
+    // The number of actions played so far, for a watcher in another thread.
+    const std::atomic<unsigned long>& progress() const { return progress_; }
 
 private:
     // --------------------------------------------------------------- driver
@@ -103,12 +110,14 @@ private:
             loop_.quit();
             return;
         }
+        if (done_ > budget_ + 1000) return abandon("the windows cannot be closed");
         QTimer::singleShot(0, this, &RandomUser::step);
         // A user acts on a window once it has come up and taken the input.
         QWidget* target = w ? w : &main_;
         if (QApplication::activeWindow() != target && ++waits_ < 100) return;
         waits_ = 0;
         ++done_;
+        progress_ = done_;
 
         const auto before = loadedForms();
         const QString where = w ? w->objectName() : QStringLiteral("Form1");
@@ -155,8 +164,12 @@ private:
 
     // A step that never comes means a window nobody can get out of.
     void watch() {
-        if (finished_ || sinceStep_.elapsed() < 30000) return;
-        ADD_FAILURE() << "no action for 30 s: the program hangs" << history();
+        if (!finished_ && sinceStep_.elapsed() > 30000) abandon("no action for 30 s: the program hangs");
+    }
+
+    // Fails and takes every window down, so that the test ends.
+    void abandon(const char* why) {
+        ADD_FAILURE() << why << history();
         finished_ = true;
         for (const auto& f : loadedForms())
             if (f) f->Unload();
@@ -458,6 +471,7 @@ private:
     std::mt19937 rng_;
     unsigned long budget_;
     unsigned long done_ = 0;
+    std::atomic<unsigned long> progress_ = 0;
     bool stopping_ = false;
     bool finished_ = false;
     int waits_ = 0;
@@ -470,10 +484,50 @@ private:
     QElapsedTimer sinceStep_;
 };
 
+// A handler that never returns holds the event loop and every timer with it;
+// a thread of its own then names the run and ends the process.
+class HangGuard {
+public:
+    HangGuard(const std::atomic<unsigned long>& progress, std::string replay)
+        : thread_([this, &progress, replay = std::move(replay)] {
+              std::unique_lock lock(mutex_);
+              unsigned long seen = progress;
+              auto last = std::chrono::steady_clock::now();
+              while (!stop_) {
+                  cv_.wait_for(lock, std::chrono::seconds(1));
+                  const auto now = std::chrono::steady_clock::now();
+                  if (progress != seen) {
+                      seen = progress;
+                      last = now;
+                  } else if (now - last > std::chrono::seconds(120)) {
+                      std::fprintf(stderr, "no action for 120 s after action %lu: the program hangs; %s\n", seen,
+                                   replay.c_str());
+                      std::abort();
+                  }
+              }
+          }) {}
+    ~HangGuard() {
+        {
+            std::lock_guard lock(mutex_);
+            stop_ = true;
+        }
+        cv_.notify_one();
+        thread_.join();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable cv_;
+    bool stop_ = false;
+    std::thread thread_;
+};
+
 TEST(RandomUse, LongSeededSequenceOfUserActionsKeepsTheProgramSound) {
     const unsigned seed = unsigned(envNumber("KV_RANDOM_SEED", 20261227));
-    const unsigned long actions = envNumber("KV_RANDOM_ACTIONS", 3000);
-    SCOPED_TRACE(testing::Message() << "replay with KV_RANDOM_SEED=" << seed << " KV_RANDOM_ACTIONS=" << actions);
+    const unsigned long actions = envNumber("KV_RANDOM_ACTIONS", 4000);
+    const std::string replay =
+        "replay with KV_RANDOM_SEED=" + std::to_string(seed) + " KV_RANDOM_ACTIONS=" + std::to_string(actions);
+    SCOPED_TRACE(replay);
 
     kv::Module1 m;
     Form1 form(m);
@@ -481,8 +535,9 @@ TEST(RandomUse, LongSeededSequenceOfUserActionsKeepsTheProgramSound) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     {
         RandomUser user(m, form, seed, actions);
+        HangGuard guard(user.progress(), replay);
         user.run();
-        EXPECT_GE(user.done(), actions);
+        if (!HasFailure()) EXPECT_GE(user.done(), actions);
     }
     uitest::settle();
     EXPECT_EQ(uitest::activeModal(), nullptr);
