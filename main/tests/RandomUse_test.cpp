@@ -180,6 +180,15 @@ private:
     // ------------------------------------------------------------ invariants
 
     void checkInvariants() {
+        // A loaded window is on screen, and with the main window alone nothing
+        // is loaded at all.
+        const auto forms = loadedForms();
+        for (const auto& f : forms)
+            EXPECT_TRUE(f->isVisible()) << f->objectName().toStdString() << " is loaded but not shown" << history();
+        if (!QApplication::activeModalWidget())
+            EXPECT_TRUE(forms.empty()) << forms.front()->objectName().toStdString() << " is loaded under the main window"
+                                       << history();
+
         const kv::Sel_State& s = m_.sel;
         const bool stateOk = (s.MtrFree == kv::False || s.MtrFree == kv::True) && (s.MtrSer == 0 || s.MtrSer == 5) &&
                              s.MtrNum >= s.MtrSer + 1 && s.MtrNum <= s.MtrSer + 5;
@@ -235,7 +244,7 @@ private:
         struct Item { QAction* Form1::*action; int weight; };
         static const Item items[] = {
             {&Form1::smnuSel, 6}, {&Form1::smnuTECH, 6}, {&Form1::mnuHarak, 6}, {&Form1::mnuAbout, 4},
-            {&Form1::smnuRab, 1}, {&Form1::smnuMec, 1},  {&Form1::smnuReg, 1},  {&Form1::MnuDPR, 1},
+            {&Form1::smnuRab, 2}, {&Form1::smnuMec, 2},  {&Form1::smnuReg, 2},  {&Form1::MnuDPR, 1},
             {&Form1::MnuDPM, 1},  {&Form1::mnuSchem, 1}, {&Form1::mnuExit, 1},
         };
         if (chance(8)) {
@@ -311,7 +320,7 @@ private:
     void entryWindow(ui::Form* w, bool closing) {
         if (closing) return closeOrOk(w);
         const QList<ui::TextBox*> boxes = w->findChildren<ui::TextBox*>();
-        switch (pick(12)) {
+        switch (pick(13)) {
         case 0:
         case 1: {
             ui::TextBox* b = boxes[pick(int(boxes.size()))];
@@ -346,6 +355,7 @@ private:
         case 7:
         case 8: keyToFocus(w, Qt::Key_Return, "Enter"); break;
         case 9: keyToFocus(w, chance(5) ? Qt::Key_Backtab : Qt::Key_Tab, "Tab"); break;
+        case 10: keyToFocus(w, Qt::Key_Escape, "Escape"); break;
         default: closeOrOk(w); break;
         }
     }
@@ -385,9 +395,10 @@ private:
     }
 
     void okWindow(ui::Form* w) {
-        switch (pick(4)) {
+        switch (pick(5)) {
         case 0: keyToFocus(w, Qt::Key_Return, "Enter"); break;
         case 1: keyToFocus(w, Qt::Key_Space, "Space"); break;
+        case 2: keyToFocus(w, Qt::Key_Escape, "Escape"); break;
         default: closeOrOk(w); break;
         }
     }
