@@ -7,6 +7,8 @@ const std::vector<Recipe>& recipes() {
     static const std::vector<Recipe> rows{
         {"Sel_Data", "smnuSel", {}},
         {"Tech_Data", "smnuTECH", {}},
+        // Needs reference data that the equations refuse, e.g. --free with Ms = Mh.
+        {"Err_Data", "smnuTECH", {{"Tech_Data", S::Click, "Command1", ""}}},
         {"Schema2", "mnuSchem", {}},
         {"Stend", "mnuHarak", {}},
         {"Err_U", "mnuHarak", {{"Stend", S::Type, "Text1", "\b\b\b1000\r"}}},

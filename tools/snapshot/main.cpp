@@ -78,6 +78,7 @@ void typeKeys(QWidget* target, const QString& keys) {
     for (QChar c : keys) {
         if (c == '\r') QTest::keyClick(target, Qt::Key_Return);
         else if (c == '\t') QTest::keyClick(target, Qt::Key_Tab);
+        else if (c == '\b') QTest::keyClick(target, Qt::Key_Backspace);
         else QTest::keyClicks(target, QString(c));
     }
 }
@@ -112,6 +113,7 @@ private:
         auto* c = w->findChild<QWidget*>(s.control);
         if (!c) fail("no control " + s.control + " in " + w->objectName());
         if (s.kind == snapshot::Step::Type) typeKeys(c, s.text);
+        else if (s.kind == snapshot::Step::Click) QTest::mouseClick(c, Qt::LeftButton);
         else
             for (int i = 0; i < s.times; ++i) QTest::mouseDClick(c, Qt::LeftButton, {}, QPoint(2, 2));
     }
