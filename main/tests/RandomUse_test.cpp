@@ -10,8 +10,8 @@
 #include <QDate>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QMenuBar>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -62,8 +62,8 @@ std::vector<QPointer<ui::Form>> loadedForms() {
 
 template <class F>
 F* loaded() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* f = qobject_cast<F*>(w); f && !f->isUnloaded()) return f;
+    for (const auto& f : loadedForms())
+        if (auto* w = qobject_cast<F*>(f.data())) return w;
     return nullptr;
 }
 
@@ -185,9 +185,9 @@ private:
         const auto forms = loadedForms();
         for (const auto& f : forms)
             EXPECT_TRUE(f->isVisible()) << f->objectName().toStdString() << " is loaded but not shown" << history();
-        if (!QApplication::activeModalWidget())
-            EXPECT_TRUE(forms.empty()) << forms.front()->objectName().toStdString() << " is loaded under the main window"
-                                       << history();
+        if (!QApplication::activeModalWidget() && !forms.empty())
+            ADD_FAILURE() << forms.front()->objectName().toStdString() << " is loaded under the main window"
+                          << history();
 
         const kv::Sel_State& s = m_.sel;
         const bool stateOk = (s.MtrFree == kv::False || s.MtrFree == kv::True) && (s.MtrSer == 0 || s.MtrSer == 5) &&
@@ -387,7 +387,12 @@ private:
             if (!w->isUnloaded()) QTest::mouseRelease(w->Label4, Qt::LeftButton, {}, QPoint(10, 8));
         } else if (r < 9) {
             note("MyMind: mouse over the field");
-            QTest::mouseMove(w->Label4, QPoint(1 + pick(w->Label4->width() - 2), 1 + pick(w->Label4->height() - 2)));
+            // No button held: straight to the field, which tracks the mouse.
+            // (QTest would move the cursor and run the event loop instead.)
+            const QPoint at(1 + pick(w->Label4->width() - 2), 1 + pick(w->Label4->height() - 2));
+            QMouseEvent move(QEvent::MouseMove, at, w->Label4->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                             Qt::NoModifier);
+            QApplication::sendEvent(w->Label4, &move);
         } else {
             static const char* timers[] = {"Timer1", "Timer2", "Timer3"};
             fireTimer(w, timers[r - 9]);
@@ -448,7 +453,7 @@ private:
         if (chance(2)) {
             double x = kv::readNumber(shown.toStdString());
             if (!std::isfinite(x) || x == 0) x = 1;
-            x *= std::uniform_real_distribution<double>(-0.3, 1.6)(rng_);
+            x *= -0.3 + 1.9 * (double(rng_()) / 4294967296.0);
             QString t = QString::number(x, 'g', 1 + pick(8));
             if (chance(3)) t.replace('.', ',');
             return t;
@@ -462,7 +467,9 @@ private:
         return t;
     }
 
-    int pick(int n) { return n <= 1 ? 0 : std::uniform_int_distribution<int>(0, n - 1)(rng_); }
+    // Plain arithmetic on the generator's output, which the standard fixes,
+    // so that a seed replays the same run with any standard library.
+    int pick(int n) { return n <= 1 ? 0 : int(rng_() % unsigned(n)); }
     bool chance(int oneIn) { return pick(oneIn) == 0; }
 
     void note(const QString& what) {
