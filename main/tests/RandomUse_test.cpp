@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 #include <atomic>
 #include <chrono>
+#include <algorithm>
 #include <cmath>
 #include <condition_variable>
 #include <cstdio>
@@ -235,7 +236,34 @@ private:
                 EXPECT_FALSE(c.contains("nan", Qt::CaseInsensitive) || c.contains("inf", Qt::CaseInsensitive))
                     << l->objectName().toStdString() << " shows " << c.toStdString() << history();
             }
+            checkInstruments(*bench);
         }
+    }
+
+    // The instruments show the operating point: the voltmeter the set voltage,
+    // the ammeter and the tachometer the motor's current and speed there
+    // within their scatter of 2 %, the current cut to milliamperes and a
+    // speed below zero as a motor standing still.
+    void checkInstruments(const bench::Stend& bench) {
+        const double U = m_.stend.StendU, M = m_.stend.StendM;
+        const auto reads = [](const ui::Label* l) { return kv::readNumber(l->caption().toStdString()); };
+        EXPECT_EQ(reads(bench.Label3), kv::readNumber(kv::Num_Str(U))) << bench.Label3->caption().toStdString()
+                                                                       << " for " << U << history();
+        EXPECT_EQ(bench.Label1->caption(), bench.Label2->caption()) << history();
+
+        kv::Module1 probe = m_;  // the equations set Ku: work on a copy
+        const double n = probe.Calc_n(U, M), I = probe.Calc_I(U, M);
+        const auto within = [&](const ui::Label* l, double x, double below, double above, const char* what) {
+            const double lo = std::min(0.98 * x, 1.02 * x) - below, hi = std::max(0.98 * x, 1.02 * x) + above;
+            const double slack = 1e-12 * std::max(std::abs(lo), std::abs(hi));
+            if (!std::isfinite(lo) || !std::isfinite(hi) || std::abs(x) > 1e300) return;  // beyond any instrument
+            const double shown = reads(l);
+            EXPECT_TRUE(shown >= lo - slack && shown <= hi + slack)
+                << what << " shows " << l->caption().toStdString() << ", the motor gives " << x << " at " << U
+                << " V and " << M << " mN·m" << history();
+        };
+        within(bench.Label1, I, 0.001, 0, "ammeter");
+        within(bench.Label4, std::max(n, 0.0), 0.5, 0.5, "tachometer");
     }
 
     // --------------------------------------------------------------- windows
