@@ -42,6 +42,7 @@
 #include "info/About.h"
 #include "info/MyMind.h"
 #include "selection/Sel_Data.h"
+#include "selection/Tech_Data.h"
 
 namespace {
 
@@ -215,6 +216,24 @@ private:
             EXPECT_TRUE(sel->Loc_Ser == 0 || sel->Loc_Ser == 5) << int(sel->Loc_Ser) << history();
             EXPECT_EQ(int(sel->MtrSel), sel->Loc_Ser + row) << "selection window: series " << int(sel->Loc_Ser)
                                                              << ", row " << row << history();
+            // The one ticked mark shows what OK would commit.
+            int ticked = -1, ticks = 0;
+            for (int i = 0; i < 3; ++i) {
+                if (sel->Label6[i]->caption() != QStringLiteral("\u221A")) continue;
+                ++ticks;
+                ticked = i;
+            }
+            EXPECT_EQ(ticks, 1) << history();
+            EXPECT_EQ(sel->Fr_Dm, ticked == 2 ? kv::True : kv::False) << "mark " << ticked << history();
+            if (ticked == 0 || ticked == 1) EXPECT_EQ(int(sel->Loc_Ser), 5 * ticked) << history();
+            for (const ui::OptionButton* o : options) EXPECT_EQ(o->isEnabled(), sel->Fr_Dm == kv::False) << history();
+        }
+
+        // Only the arbitrary type's data can be typed over.
+        if (auto* tech = loaded<selection::Tech_Data>()) {
+            EXPECT_EQ(tech->Label22->caption().toStdString(), m_.MtrName) << history();
+            for (const ui::TextBox* b : tech->findChildren<ui::TextBox*>())
+                EXPECT_EQ(b->locked(), m_.sel.MtrFree == kv::False) << b->objectName().toStdString() << history();
         }
 
         if (auto* bench = loaded<bench::Stend>()) {
