@@ -103,7 +103,8 @@ private:
     void step() {
         if (finished_) return;
         sinceStep_.restart();
-        checkInvariants();
+        // After the first fault the windows are only closed, unchecked.
+        if (!stopping_) checkInvariants();
         if (::testing::Test::HasFailure()) stopping_ = true;
 
         QWidget* w = QApplication::activeModalWidget();
