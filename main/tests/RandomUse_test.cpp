@@ -389,7 +389,11 @@ private:
             }
             const QString text = randomText(b->text());
             note(w->objectName() + ": type \"" + text + "\" into " + b->objectName());
-            if (!chance(4)) QTest::keyClick(b, Qt::Key_A, Qt::ControlModifier);  // replace what is there
+            if (!chance(4)) {
+                // Over what is there; nothing typed empties the box.
+                QTest::keyClick(b, Qt::Key_A, Qt::ControlModifier);
+                if (text.isEmpty()) QTest::keyClick(b, Qt::Key_Backspace);
+            }
             typeText(b, text);
             break;
         }
