@@ -13,7 +13,7 @@ Schema2::Schema2() : ui::Form("Schema2", ui::Border::FixedToolWindow) {
 
     Image1 = new ui::Image(this, "Image1", 480, 360, 6945, 3510);
     Image1->setBorder(true);
-    Image1->setPicture(QPixmap::fromImage(assets::wiringDiagram()));
+    Image1->setPicture(assets::wiringDiagram());
     // The box is a little larger than the diagram within its border: the
     // paper of the diagram fills the rest, not a strip of the window's grey.
     QPalette paper = Image1->palette();

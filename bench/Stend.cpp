@@ -57,7 +57,7 @@ Stend::Stend(kv::Module1& m) : ui::Form("Stend", ui::Border::FixedToolWindow), m
     setClientTwips(885, 1365, 10350, 6960);
 
     Image1 = new ui::Image(this, "Image1", 720, 840, 8400, 4950);
-    Image1->setPicture(QPixmap::fromImage(assets::benchPicture()));
+    Image1->setPicture(assets::benchPicture());
     Line2 = new ui::Line(this, "Line2", 720, 840, 9120, 840);
     Line4 = new ui::Line(this, "Line4", 720, 840, 720, 5760);
     Line1 = new ui::Line(this, "Line1", 720, 5760, 9120, 5760, White);

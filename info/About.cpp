@@ -77,16 +77,15 @@ About::About(kv::Module1& m) : ui::Form("About", ui::Border::FixedToolWindow), m
 
     Image1 = new ui::Image(this, "Image1", 120, 120, 8175, 2175);
     Image1->setStretch(true);
-    Image1->setPicture(QPixmap::fromImage(assets::marbleTexture()));
+    Image1->setPicture(assets::marbleTexture());
     Line11 = new ui::Line(this, "Line11", 120, 120, 8280, 120, Light);
     Line9 = new ui::Line(this, "Line9", 120, 120, 120, 2280, Light);
     Line10 = new ui::Line(this, "Line10", 8280, 120, 8280, 2280, Dark);
     Line8 = new ui::Line(this, "Line8", 120, 2280, 8280, 2280, Dark);
-    const QPixmap rivet = QPixmap::fromImage(assets::rivetHead());
     const QPoint corners[4] = {{240, 240}, {240, 2040}, {8040, 2040}, {8040, 240}};  // by index
     for (int i : {0, 3, 1, 2}) {
         Image2[i] = new ui::Image(this, "Image2", corners[i].x(), corners[i].y(), 105, 105, i);
-        Image2[i]->setPicture(rivet);
+        Image2[i]->setPicture(assets::rivetHead());
     }
     Label3 = panelCredit(this, "Label3", 600, 240, 7215, 615, 9.75, true,
                          QStringLiteral("Учебный программный комплекс «Кварилон»\n"

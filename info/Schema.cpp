@@ -82,7 +82,7 @@ ui::Image* drawing(ui::Form* f, const QString& name, int left, int top, int widt
     auto* i = new ui::Image(f, name, left, top, width, height);
     i->setBorder(true);
     i->setLineWidth(2);  // the thin frame of two pixels a side
-    i->setPicture(QPixmap::fromImage(img));
+    i->setPicture(img);
     i->setVisible(false);
     return i;
 }

@@ -1,6 +1,7 @@
 #include "Controls.h"
 
 #include <QFocusEvent>
+#include <QHash>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -327,6 +328,13 @@ Image::Image(Form* form, const QString& name, int left, int top, int width, int 
 }
 
 void Image::setPicture(const QPixmap& p) { setPixmap(p); }
+
+void Image::setPicture(const QImage& kept) {
+    static QHash<qint64, QPixmap> screenCopies;
+    auto it = screenCopies.find(kept.cacheKey());
+    if (it == screenCopies.end()) it = screenCopies.insert(kept.cacheKey(), QPixmap::fromImage(kept));
+    setPixmap(*it);
+}
 
 void Image::setStretch(bool on) {
     stretch_ = on;

@@ -170,6 +170,9 @@ class Image : public QLabel, public Control {
 public:
     Image(Form* form, const QString& name, int left, int top, int width, int height, int index = -1);
     void setPicture(const QPixmap& p);
+    // A picture the program keeps for its whole run: converted for the screen
+    // once, so that every later showing shares that one copy.
+    void setPicture(const QImage& kept);
     void setStretch(bool on);
     void setBorder(bool single);
     QString describe() const override;
