@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPalette>
+#include <QPointer>
 #include <QStyle>
 #include <QStyleFactory>
 #include <cstdio>
@@ -36,7 +37,11 @@ Answer askYesNo(const QString& prompt, const QString& title) {
     box.setObjectName("MsgBox");
     box.setDefaultButton(QMessageBox::Yes);
     box.setWindowModality(Qt::ApplicationModal);
-    return box.exec() == QMessageBox::Yes ? Answer::Yes : Answer::No;
+    QPointer<QWidget> below = QApplication::activeWindow();
+    const bool yes = box.exec() == QMessageBox::Yes;
+    // The window that asked takes the input again, as after any modal window.
+    if (below && below->isVisible()) below->activateWindow();
+    return yes ? Answer::Yes : Answer::No;
 }
 
 void endProgram() {

@@ -113,13 +113,21 @@ TEST_F(Form1Test, AccessKeyOpensTheExitQuestionAndNoChangesNothing) {
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     const kv::Module1 before = m;
-    uitest::onModal("MsgBox", [&](QWidget* w) {
-        auto* box = static_cast<QMessageBox*>(w);
-        asked = box->text();
-        QTest::mouseClick(box->button(QMessageBox::No), Qt::LeftButton);
-    });
-    QTest::sendKeyEvent(QTest::Click, form.get(), Qt::Key(0x0412), QStringLiteral("в"), Qt::AltModifier);  // Alt+В: "&Выход"
-    uitest::settle();
+    int questions = 0;
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        uitest::onModal("MsgBox", [&](QWidget* w) {
+            auto* box = static_cast<QMessageBox*>(w);
+            asked = box->text();
+            ++questions;
+            QTest::mouseClick(box->button(QMessageBox::No), Qt::LeftButton);
+        });
+        // Alt+В: "&Выход"; the second round shows the main window has the input back.
+        QTest::sendKeyEvent(QTest::Click, form.get(), Qt::Key(0x0412), QStringLiteral("в"), Qt::AltModifier);
+        uitest::settle();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    }
+    EXPECT_EQ(questions, 2);
     EXPECT_EQ(asked, QStringLiteral("  Вы хотите закончить работу?  "));
     EXPECT_EQ(ends, 0);
     EXPECT_EQ(std::memcmp(&m.par, &before.par, sizeof m.par), 0);
