@@ -33,6 +33,13 @@ constexpr double MemoryTarget = 1.2;
     std::exit(1);
 }
 
+// The platform the figures are taken on: the one the caller names, else the
+// offscreen one, which needs no display.
+QString platform() {
+    const QString named = qEnvironmentVariable("QT_QPA_PLATFORM");
+    return named.isEmpty() ? QStringLiteral("offscreen") : named;
+}
+
 struct Run {
     std::int64_t started = 0;  // monotonic ns just before the process was started
     QMultiMap<QString, QStringList> lines;  // first word -> the rest, one entry per line
@@ -42,7 +49,7 @@ Run runChild(const QString& program, const char* mode) {
     const QString exe = QCoreApplication::applicationDirPath() + '/' + program;
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("QT_QPA_PLATFORM", platform());
     env.insert(benchmark::ModeVariable, mode);
     p.setProcessEnvironment(env);
     Run r;
@@ -98,8 +105,9 @@ QString mib(double kib) { return QString::number(kib / 1024, 'f', 1) + " MiB"; }
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
 
-    std::printf("Benchmark on %s, %d logical CPUs, Qt %s, %s build, QT_QPA_PLATFORM=offscreen\n\n",
-                cpuName().toUtf8().constData(), QThread::idealThreadCount(), qVersion(), KV_BUILD_TYPE);
+    std::printf("Benchmark on %s, %d logical CPUs, Qt %s, %s build, QT_QPA_PLATFORM=%s\n\n",
+                cpuName().toUtf8().constData(), QThread::idealThreadCount(), qVersion(), KV_BUILD_TYPE,
+                platform().toUtf8().constData());
     if (QByteArray(KV_BUILD_TYPE) != "Release")
         std::printf("(not a Release build: the figures do not show what a user gets)\n\n");
 

@@ -21,8 +21,11 @@ Callouts::Callouts(const QString& marked, const QFont& font, int width) : font_(
 }
 
 QPoint Callouts::numberPlace(int k, const QFont& numberFont) const {
-    if (k < 1 || k > 5 || gapAt_[k - 1] < 0) return {};
-    const int at = gapAt_[k - 1];
+    if (k < 1 || k > 5) return {};
+    return numberPlaces(numberFont)[k - 1];
+}
+
+std::array<QPoint, 5> Callouts::numberPlaces(const QFont& numberFont) const {
     // The label paints its plain text word-wrapped from its top left, each line
     // at the whole pixel at or below the previous line's ascent, descent and the
     // font's leading; lay it out the same way.
@@ -41,11 +44,18 @@ QPoint Callouts::numberPlace(int k, const QFont& numberFont) const {
         y += line.ascent() + line.descent();
     }
     layout.endLayout();
-    const QTextLine line = layout.lineForTextPosition(at);
-    const double gapStart = line.cursorToX(at);
     const double gapWidth = GapBlanks * fm.horizontalAdvance(QLatin1Char(' '));
-    const double digit = QFontMetricsF(numberFont).horizontalAdvance(QString::number(k));
-    return {int(std::lround(gapStart + (gapWidth - digit) / 2)), int(std::lround(line.y()))};
+    const QFontMetricsF digits(numberFont);
+    std::array<QPoint, 5> places{};
+    for (int k = 1; k <= 5; ++k) {
+        const int at = gapAt_[k - 1];
+        if (at < 0) continue;  // no gap for this number: (0, 0)
+        const QTextLine line = layout.lineForTextPosition(at);
+        const double gapStart = line.cursorToX(at);
+        const double digit = digits.horizontalAdvance(QString::number(k));
+        places[k - 1] = {int(std::lround(gapStart + (gapWidth - digit) / 2)), int(std::lround(line.y()))};
+    }
+    return places;
 }
 
 }  // namespace info

@@ -25,6 +25,8 @@ public:
     // Top left of number k (1..5) in the label's pixels, for a number label in `numberFont`;
     // (0, 0) for a number the text has no gap for.
     QPoint numberPlace(int k, const QFont& numberFont) const;
+    // The places of all five numbers, from one layout of the text.
+    std::array<QPoint, 5> numberPlaces(const QFont& numberFont) const;
 
 private:
     QString text_;

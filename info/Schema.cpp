@@ -112,10 +112,14 @@ Schema::Schema(kv::Module1& m) : ui::Form("Schema", ui::Border::FixedToolWindow)
             ui::Label* l = designLabel(this, QStringLiteral("Label%1").arg(k + 4), i, 0, 0, 135, 255, true);
             l->setCaption(QString::number(k + 1));
             l->setTransparent(true);  // its box is taller than a line: opaque, it would clip the next one
-            const QPoint at = gaps[i].numberPlace(k + 1, l->font());
-            l->move(ui::px(ParagraphLeft) + at.x(), ui::px(ParagraphTop) + at.y());
             numbers[k][i] = l;
         }
+    // Texts and fonts stay the same for the whole run: lay the paragraphs out once.
+    static const std::array<std::array<QPoint, 5>, 2> places{gaps[0].numberPlaces(Label4[0]->font()),
+                                                             gaps[1].numberPlaces(Label4[1]->font())};
+    for (int k = 0; k < 5; ++k)
+        for (int i = 0; i < 2; ++i)
+            numbers[k][i]->move(ui::px(ParagraphLeft) + places[i][k].x(), ui::px(ParagraphTop) + places[i][k].y());
     Command1 = new ui::CommandButton(this, "Command1", "OK", 4560, 7320, 1215, 495);
     Command1->setDesignFont("MS Sans Serif", 9.75, true);
     connect(Command1, &ui::CommandButton::Click, this, &Schema::Command1_Click);
