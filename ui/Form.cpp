@@ -100,11 +100,13 @@ void Form::drawLine(float x1f, float y1f, float x2f, float y2f) {
     int ax = int(std::floor(x1 + 0.5)), ay = int(std::floor(y1 + 0.5));
     const int bx = int(std::floor(x2 + 0.5)), by = int(std::floor(y2 + 0.5));
     const QRgb rgb = vbColor(foreColor_).rgb();
+    uchar* bits = surface_.bits();
+    const qsizetype stride = surface_.bytesPerLine();
     const int dx = std::abs(bx - ax), sx = ax < bx ? 1 : -1;
     const int dy = -std::abs(by - ay), sy = ay < by ? 1 : -1;
     int err = dx + dy;
     for (;;) {
-        if (ax >= 0 && ay >= 0 && ax < w && ay < h) surface_.setPixel(ax, ay, rgb);
+        if (ax >= 0 && ay >= 0 && ax < w && ay < h) reinterpret_cast<QRgb*>(bits + ay * stride)[ax] = rgb;
         if (ax == bx && ay == by) break;
         const int e2 = 2 * err;
         if (e2 >= dy) {
@@ -116,7 +118,7 @@ void Form::drawLine(float x1f, float y1f, float x2f, float y2f) {
             ay += sy;
         }
     }
-    update();
+    if (isVisible()) update();
 }
 
 void Form::registerTimer(Timer* t) { timers_.emplace_back(t); }
