@@ -10,6 +10,7 @@ PACKAGES=(
   libgtest-dev googletest
   clang libclang-rt-14-dev
   fonts-liberation2 fonts-dejavu-core
+  xvfb xauth
   locales-all
 )
 
@@ -76,7 +77,11 @@ case "$mode" in
     # Timings mean something only in an optimised build without sanitizers.
     cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release
     cmake --build build/release
-    exec build/release/benchmarks/benchmark
+    # Once without any display, once on a real X server (a virtual one), where
+    # every window also costs the server's round trips, as on a desktop.
+    QT_QPA_PLATFORM=offscreen build/release/benchmarks/benchmark
+    echo
+    QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24" build/release/benchmarks/benchmark
     ;;
   *)
     echo "usage: scripts/setup.sh [run|test|benchmark]" >&2

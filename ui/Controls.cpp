@@ -48,9 +48,9 @@ Qt::Alignment qtAlign(Align a) {
 void setRole(QWidget* w, QPalette::ColorRole role, std::uint32_t bgr) {
     const QColor c = vbColor(bgr);
     QPalette p = w->palette();
-    if (p.color(QPalette::Active, role) == c && p.color(QPalette::Inactive, role) == c &&
-        p.color(QPalette::Disabled, role) == c)
-        return;
+    // The controls that take a colour are never disabled, so the disabled
+    // shade does not count here.
+    if (p.color(QPalette::Active, role) == c && p.color(QPalette::Inactive, role) == c) return;
     p.setColor(QPalette::All, role, c);
     w->setPalette(p);
 }
