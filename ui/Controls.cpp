@@ -108,6 +108,16 @@ Label::Label(Form* form, const QString& name, int left, int top, int width, int 
     setBackColor(0x00C0C0C0);
 }
 
+void Label::setCaption(const QString& c) {
+    caption_ = c;
+    // A label breaks its lines only at blanks: "n , об/мин" wraps before
+    // "об/мин", never after its solidus. A word joiner, which shows nothing,
+    // takes that break away from the toolkit.
+    QString shown = c;
+    shown.replace(QLatin1Char('/'), QStringLiteral("/\u2060"));
+    QLabel::setText(shown);
+}
+
 void Label::setBackColor(std::uint32_t bgr) {
     setRole(this, QPalette::Window, bgr);
     if (!autoFillBackground()) setAutoFillBackground(true);
@@ -128,7 +138,7 @@ void Label::setBorder(bool single) {
 }
 
 QString Label::describe() const {
-    return Control::describe() + " caption=" + quoted(text()) + " fore=" + hex(roleColor(this, QPalette::WindowText)) +
+    return Control::describe() + " caption=" + quoted(caption_) + " fore=" + hex(roleColor(this, QPalette::WindowText)) +
            (autoFillBackground() ? " back=" + hex(roleColor(this, QPalette::Window)) : QStringLiteral(" transparent")) +
            " font=" + quoted(QStringLiteral("%1 %2px%3%4")
                                  .arg(font().family())

@@ -47,8 +47,11 @@ class Label : public QLabel, public Control {
     Q_OBJECT
 public:
     Label(Form* form, const QString& name, int left, int top, int width, int height, int index = -1);
-    void setCaption(const QString& c) { setText(c); }
-    QString caption() const { return text(); }
+    void setCaption(const QString& c);
+    QString caption() const { return caption_; }
+    // The caption as given, whatever the label does to show it.
+    void setText(const QString& c) { setCaption(c); }
+    QString text() const { return caption_; }
     void setBackColor(std::uint32_t bgr);
     void setTransparent(bool transparent);
     void setForeColor(std::uint32_t bgr);
@@ -71,6 +74,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override;
 
 private:
+    QString caption_;
     bool pressed_ = false;
 };
 

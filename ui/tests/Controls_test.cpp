@@ -127,3 +127,24 @@ TEST(Line, EndPointsReadableAndWideLinesCoverTheirWidth) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Label, BreaksLinesOnlyAtBlanks) {
+    Blank f;
+    auto* whole = new ui::Label(&f, "Label1", 0, 0, 855, 495);
+    auto* first = new ui::Label(&f, "Label2", 1500, 0, 855, 495);
+    for (ui::Label* l : {whole, first}) l->setDesignFont("MS Sans Serif", 9.75, true, true);
+    whole->setCaption("n , об/мин");
+    first->setCaption("n ,");
+    EXPECT_EQ(whole->caption(), "n , об/мин");
+    EXPECT_EQ(whole->text(), "n , об/мин");
+    // The first line shows "n ," alone: "об/мин" moves down whole.
+    const int lineHeight = QFontMetrics(whole->font()).height();
+    const QImage a = whole->grab().toImage().copy(0, 0, whole->width(), lineHeight);
+    const QImage b = first->grab().toImage().copy(0, 0, first->width(), lineHeight);
+    EXPECT_EQ(a, b);
+    EXPECT_NE(whole->grab().toImage(), first->grab().toImage());
+}
+
+}  // namespace
