@@ -416,8 +416,7 @@ void Line::paintEvent(QPaintEvent*) {
 // ---------------------------------------------------------------- Shape
 
 Shape::Shape(Form* form, const QString& name, int left, int top, int width, int height, int index)
-    : QWidget(form), Control(this, "Shape", name, index), leftTw_(left), topTw_(top), heightTw_(height),
-      widthTw_(float(width)) {
+    : QWidget(form), Control(this, "Shape", name, index), widthTw_(float(width)) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     placeTwips(this, left, top, width, height);
 }

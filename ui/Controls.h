@@ -226,7 +226,6 @@ protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
-    int leftTw_, topTw_, heightTw_;
     float widthTw_;
     bool filled_ = false;
     std::uint32_t fill_ = 0x00FFFFFF;

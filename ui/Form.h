@@ -6,7 +6,6 @@
 #include <QPointer>
 #include <QWidget>
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 class QEventLoop;
