@@ -1,8 +1,5 @@
 #include "Schema2.h"
 
-#include <QPalette>
-#include <QPixmap>
-
 #include "WiringDiagram.h"
 
 namespace bench {
@@ -16,10 +13,7 @@ Schema2::Schema2() : ui::Form("Schema2", ui::Border::FixedToolWindow) {
     Image1->setPicture(assets::wiringDiagram());
     // The box is a little larger than the diagram within its border: the
     // paper of the diagram fills the rest, not a strip of the window's grey.
-    QPalette paper = Image1->palette();
-    paper.setColor(QPalette::Window, Qt::white);
-    Image1->setPalette(paper);
-    Image1->setAutoFillBackground(true);
+    Image1->setBackColor(0x00FFFFFF);
 
     Command1 = new ui::CommandButton(this, "Command1", "OK", 3360, 4200, 1215, 495);
     Command1->setDesignFont("MS Sans Serif", 12, true);

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <qdrawutil.h>
 #include <algorithm>
 #include <cmath>
 
@@ -20,9 +21,8 @@ QString quoted(const QString& s) {
     return '"' + t + '"';
 }
 
-// Geometry of a widget in twips, as "left,top width x height".
-QString place(const QWidget* w) {
-    const QRect g = w->geometry();
+// Geometry in twips, as "left,top width x height".
+QString place(const QRect& g) {
     return QStringLiteral("%1,%2 %3x%4")
         .arg(g.x() * TwipsPerPixel)
         .arg(g.y() * TwipsPerPixel)
@@ -89,86 +89,151 @@ QString Control::fullName(const QString& name, int index) {
 
 QString Control::describe() const {
     QString line = fullName(name_, index_) + ' ' + kind_;
-    if (self_) line += ' ' + place(self_) + (self_->isVisibleTo(self_->window()) ? " visible" : " hidden");
+    if (self_) line += ' ' + place(self_->geometry()) + (self_->isVisibleTo(self_->window()) ? " visible" : " hidden");
     return line;
+}
+
+// ---------------------------------------------------------------- Graphic
+
+Graphic::Graphic(Form* form, const QString& kind, const QString& name, int index)
+    : QObject(form), Control(nullptr, kind, name, index), form_(form) {
+    setObjectName(fullName(name, index));
+    form_->addGraphic(this);
+}
+
+Graphic::~Graphic() {
+    if (form_) form_->removeGraphic(this);
+}
+
+void Graphic::setGeometry(const QRect& r) {
+    if (r == geometry_) return;
+    update();
+    geometry_ = r;
+    update();
+}
+
+void Graphic::setVisible(bool on) {
+    if (hidden_ == !on) return;
+    hidden_ = !on;
+    update();
+}
+
+bool Graphic::isVisible() const { return !hidden_ && form_->isVisible(); }
+
+void Graphic::update() {
+    if (form_->isVisible()) form_->update(geometry_);
+}
+
+void Graphic::mouse(const QMouseEvent&, QPointF) {}
+
+QString Graphic::describe() const {
+    return Control::describe() + ' ' + place(geometry_) + (hidden_ ? " hidden" : " visible");
+}
+
+MouseSpot mouseSpot(QObject* control, std::optional<QPoint> local) {
+    if (auto* g = qobject_cast<Graphic*>(control))
+        return {g->form(), g->geometry().topLeft() + local.value_or(g->rect().center())};
+    auto* w = qobject_cast<QWidget*>(control);
+    if (!w) return {};
+    return {w, local.value_or(w->rect().center())};
 }
 
 // ---------------------------------------------------------------- Label
 
 Label::Label(Form* form, const QString& name, int left, int top, int width, int height, int index)
-    : QLabel(form), Control(this, "Label", name, index) {
-    placeTwips(this, left, top, width, height);
-    setTextFormat(Qt::PlainText);
-    QLabel::setWordWrap(true);
-    setAlignment(Align::Left);
-    setIndent(0);
-    setMouseTracking(true);
-    setDesign(this, designFont("MS Sans Serif", 8.25));
-    setForeColor(0x00000000);
-    setBackColor(0x00C0C0C0);
+    : Graphic(form, "Label", name, index), font_(designFont("MS Sans Serif", 8.25)) {
+    setGeometry(QRect(px(left), px(top), px(width), px(height)));
 }
 
 void Label::setCaption(const QString& c) {
+    if (c == caption_) return;
     caption_ = c;
     // A label breaks its lines only at blanks: "n , об/мин" wraps before
     // "об/мин", never after its solidus. A word joiner, which shows nothing,
     // takes that break away from the toolkit.
-    QString shown = c;
-    shown.replace(QLatin1Char('/'), QStringLiteral("/\u2060"));
-    QLabel::setText(shown);
+    shown_ = c;
+    shown_.replace(QLatin1Char('/'), QStringLiteral("/\u2060"));
+    update();
 }
 
 void Label::setBackColor(std::uint32_t bgr) {
-    setRole(this, QPalette::Window, bgr);
-    if (!autoFillBackground()) setAutoFillBackground(true);
+    back_ = bgr;
+    transparent_ = false;
+    update();
 }
 
-void Label::setTransparent(bool transparent) { setAutoFillBackground(!transparent); }
+void Label::setTransparent(bool transparent) {
+    transparent_ = transparent;
+    update();
+}
 
-void Label::setForeColor(std::uint32_t bgr) { setRole(this, QPalette::WindowText, bgr); }
+void Label::setForeColor(std::uint32_t bgr) {
+    fore_ = bgr;
+    update();
+}
 
 void Label::setDesignFont(const QString& name, double points, bool bold, bool italic) {
-    setDesign(this, designFont(name, points, bold, italic));
+    font_ = designFont(name, points, bold, italic);
+    update();
 }
 
-void Label::setAlignment(Align a) { QLabel::setAlignment(qtAlign(a) | Qt::AlignTop); }
+void Label::setAlignment(Align a) {
+    align_ = qtAlign(a) | Qt::AlignTop;
+    update();
+}
 
 void Label::setBorder(bool single) {
-    setFrameStyle(single ? (QFrame::WinPanel | QFrame::Sunken) : QFrame::NoFrame);
+    border_ = single;
+    update();
+}
+
+void Label::setWordWrap(bool on) {
+    wrap_ = on;
+    update();
+}
+
+QRect Label::contentsRect() const {
+    // The sunken panel is two pixels wide on every side.
+    return border_ ? rect().adjusted(2, 2, -2, -2) : rect();
+}
+
+void Label::setCursor(const QCursor& c) { cursor_ = c; }
+
+void Label::paint(QPainter& p) const {
+    if (!transparent_) p.fillRect(rect(), vbColor(back_));
+    if (border_) qDrawWinPanel(&p, rect(), form()->palette(), true);
+    if (shown_.isEmpty()) return;
+    p.setFont(font_);
+    p.setPen(vbColor(fore_));
+    p.drawText(contentsRect(), int(align_) | (wrap_ ? Qt::TextWordWrap : 0) | Qt::TextForceLeftToRight, shown_);
 }
 
 QString Label::describe() const {
-    return Control::describe() + " caption=" + quoted(caption_) + " fore=" + hex(roleColor(this, QPalette::WindowText)) +
-           (autoFillBackground() ? " back=" + hex(roleColor(this, QPalette::Window)) : QStringLiteral(" transparent")) +
+    return Graphic::describe() + " caption=" + quoted(caption_) + " fore=" + hex(fore_) +
+           (transparent_ ? QStringLiteral(" transparent") : " back=" + hex(back_)) +
            " font=" + quoted(QStringLiteral("%1 %2px%3%4")
-                                 .arg(font().family())
-                                 .arg(font().pixelSize())
-                                 .arg(font().bold() ? " bold" : "")
-                                 .arg(font().italic() ? " italic" : ""));
+                                 .arg(font_.family())
+                                 .arg(font_.pixelSize())
+                                 .arg(font_.bold() ? " bold" : "")
+                                 .arg(font_.italic() ? " italic" : ""));
 }
 
-void Label::mousePressEvent(QMouseEvent* e) {
-    pressed_ = true;
-    e->accept();
-}
-
-void Label::mouseReleaseEvent(QMouseEvent* e) {
-    e->accept();
-    const bool wasPressed = pressed_;
-    pressed_ = false;
-    if (wasPressed && rect().contains(e->position().toPoint())) Q_EMIT Click();
-}
-
-void Label::mouseDoubleClickEvent(QMouseEvent* e) {
-    e->accept();
-    Q_EMIT DblClick();
-}
-
-void Label::mouseMoveEvent(QMouseEvent* e) {
-    e->accept();
-    const QPointF p = e->position();
-    Q_EMIT MouseMove(buttonsOf(e->buttons()), shiftOf(e->modifiers()), float(p.x() * TwipsPerPixel),
-                     float(p.y() * TwipsPerPixel));
+void Label::mouse(const QMouseEvent& e, QPointF local) {
+    switch (e.type()) {
+        case QEvent::MouseButtonPress: pressed_ = true; break;
+        case QEvent::MouseButtonRelease: {
+            const bool wasPressed = pressed_;
+            pressed_ = false;
+            if (wasPressed && rect().contains(local.toPoint())) Q_EMIT Click();
+            break;
+        }
+        case QEvent::MouseButtonDblClick: Q_EMIT DblClick(); break;
+        case QEvent::MouseMove:
+            Q_EMIT MouseMove(buttonsOf(e.buttons()), shiftOf(e.modifiers()), float(local.x() * TwipsPerPixel),
+                             float(local.y() * TwipsPerPixel));
+            break;
+        default: break;
+    }
 }
 
 // ---------------------------------------------------------------- TextBox
@@ -330,49 +395,90 @@ QString Timer::describe() const {
 
 // ---------------------------------------------------------------- Image
 
-Image::Image(Form* form, const QString& name, int left, int top, int width, int height, int index)
-    : QLabel(form), Control(this, "Image", name, index) {
-    placeTwips(this, left, top, width, height);
-    QLabel::setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setAttribute(Qt::WA_TransparentForMouseEvents);
+namespace {
+
+// The picture as the screen takes it (opaque, or with premultiplied alpha),
+// converted once per kept picture; and its stretched copies, one per size.
+const QImage& screenCopy(const QImage& kept, QSize size = QSize()) {
+    static QHash<std::pair<qint64, std::pair<int, int>>, QImage> copies;
+    const auto key = std::make_pair(kept.cacheKey(), std::make_pair(size.width(), size.height()));
+    auto it = copies.find(key);
+    if (it != copies.end()) return *it;
+    QImage screen;
+    if (size.isValid())
+        screen = screenCopy(kept).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    else if (kept.format() == QImage::Format_RGB32 || kept.format() == QImage::Format_ARGB32_Premultiplied)
+        screen = kept;
+    else
+        screen = kept.convertToFormat(kept.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                              : QImage::Format_RGB32);
+    return *copies.insert(key, screen);
 }
 
-void Image::setPicture(const QPixmap& p) { setPixmap(p); }
+}  // namespace
+
+Image::Image(Form* form, const QString& name, int left, int top, int width, int height, int index)
+    : Graphic(form, "Image", name, index) {
+    setGeometry(QRect(px(left), px(top), px(width), px(height)));
+}
 
 void Image::setPicture(const QImage& kept) {
-    static QHash<qint64, QPixmap> screenCopies;
-    auto it = screenCopies.find(kept.cacheKey());
-    if (it == screenCopies.end()) it = screenCopies.insert(kept.cacheKey(), QPixmap::fromImage(kept));
-    setPixmap(*it);
+    picture_ = screenCopy(kept);
+    update();
 }
 
 void Image::setStretch(bool on) {
     stretch_ = on;
-    setScaledContents(on);
+    update();
 }
 
 void Image::setBorder(bool single) {
-    setFrameStyle(single ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
-    setLineWidth(1);
-    setRole(this, QPalette::WindowText, 0x00000000);
+    border_ = single;
+    update();
+}
+
+void Image::setLineWidth(int w) {
+    lineWidth_ = std::max(1, w);
+    update();
+}
+
+QRect Image::contentsRect() const {
+    const int m = border_ ? lineWidth_ : 0;
+    return rect().adjusted(m, m, -m, -m);
+}
+
+void Image::setBackColor(std::uint32_t bgr) {
+    back_ = bgr;
+    update();
+}
+
+void Image::paint(QPainter& p) const {
+    if (back_) p.fillRect(rect(), vbColor(*back_));
+    if (border_) qDrawPlainRect(&p, rect(), Qt::black, lineWidth_);
+    if (picture_.isNull()) return;
+    const QRect c = contentsRect();
+    if (stretch_) {
+        if (!c.isEmpty()) p.drawImage(c.topLeft(), screenCopy(picture_, c.size()));
+        return;
+    }
+    p.setClipRect(c, Qt::IntersectClip);
+    p.drawImage(c.topLeft(), picture_);
 }
 
 QString Image::describe() const {
-    const QPixmap p = pixmap();
-    return Control::describe() + QStringLiteral(" picture=%1x%2").arg(p.width()).arg(p.height()) +
-           (stretch_ ? " stretch" : "") + (frameShape() != QFrame::NoFrame ? " border" : "");
+    return Graphic::describe() + QStringLiteral(" picture=%1x%2").arg(picture_.width()).arg(picture_.height()) +
+           (stretch_ ? " stretch" : "") + (border_ ? " border" : "");
 }
 
 // ---------------------------------------------------------------- Line
 
 Line::Line(Form* form, const QString& name, int x1, int y1, int x2, int y2, std::uint32_t bgr, int widthPx, int index)
-    : QWidget(form), Control(this, "Line", name, index), x1_(x1), y1_(y1), x2_(x2), y2_(y2), color_(bgr),
+    : Graphic(form, "Line", name, index), x1_(x1), y1_(y1), x2_(x2), y2_(y2), color_(bgr),
       width_(std::max(1, widthPx)) {
-    setAttribute(Qt::WA_TransparentForMouseEvents);
     const int m = width_;
     const int l = std::min(px(x1), px(x2)) - m, t = std::min(px(y1), px(y2)) - m;
     const int r = std::max(px(x1), px(x2)) + m, b = std::max(px(y1), px(y2)) + m;
-    setGeometry(l, t, r - l + 1, b - t + 1);
+    setGeometry(QRect(l, t, r - l + 1, b - t + 1));
 }
 
 void Line::setColor(std::uint32_t bgr) {
@@ -388,11 +494,10 @@ QString Line::describe() const {
                                                  .arg(y2_)
                                                  .arg(hex(color_))
                                                  .arg(width_) +
-           (isVisibleTo(window()) ? " visible" : " hidden");
+           (isHidden() ? " hidden" : " visible");
 }
 
-void Line::paintEvent(QPaintEvent*) {
-    QPainter p(this);
+void Line::paint(QPainter& p) const {
     const QPoint a(px(x1_) - x(), px(y1_) - y()), b(px(x2_) - x(), px(y2_) - y());
     if (width_ == 1) {
         p.setPen(QPen(vbColor(color_), 0));
@@ -401,12 +506,12 @@ void Line::paintEvent(QPaintEvent*) {
     }
     // A wide line covers width_ pixels across, starting at the designed pixel
     // and growing right (vertical) or down (horizontal), like the frame lines.
-    p.setPen(Qt::NoPen);
-    p.setBrush(vbColor(color_));
     if (a.y() == b.y())
-        p.drawRect(QRect(QPoint(std::min(a.x(), b.x()), a.y()), QSize(std::abs(b.x() - a.x()) + 1, width_)));
+        p.fillRect(QRect(QPoint(std::min(a.x(), b.x()), a.y()), QSize(std::abs(b.x() - a.x()) + 1, width_)),
+                   vbColor(color_));
     else if (a.x() == b.x())
-        p.drawRect(QRect(QPoint(a.x(), std::min(a.y(), b.y())), QSize(width_, std::abs(b.y() - a.y()) + 1)));
+        p.fillRect(QRect(QPoint(a.x(), std::min(a.y(), b.y())), QSize(width_, std::abs(b.y() - a.y()) + 1)),
+                   vbColor(color_));
     else {
         p.setPen(QPen(vbColor(color_), width_, Qt::SolidLine, Qt::FlatCap));
         p.drawLine(a, b);
@@ -416,9 +521,8 @@ void Line::paintEvent(QPaintEvent*) {
 // ---------------------------------------------------------------- Shape
 
 Shape::Shape(Form* form, const QString& name, int left, int top, int width, int height, int index)
-    : QWidget(form), Control(this, "Shape", name, index), widthTw_(float(width)) {
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    placeTwips(this, left, top, width, height);
+    : Graphic(form, "Shape", name, index), widthTw_(float(width)) {
+    setGeometry(QRect(px(left), px(top), px(width), px(height)));
 }
 
 void Shape::setFill(std::uint32_t bgr) {
@@ -447,17 +551,16 @@ void Shape::setNoBorder() {
 void Shape::setWidthTwips(float w) {
     widthTw_ = w;
     const int wp = std::isfinite(w) ? std::max(0, px(w)) : 0;
-    if (wp != width()) setGeometry(x(), y(), wp, height());
+    if (wp != width()) setGeometry(QRect(x(), y(), wp, height()));
 }
 
 QString Shape::describe() const {
-    return Control::describe() + QStringLiteral(" width=%1").arg(double(widthTw_)) +
+    return Graphic::describe() + QStringLiteral(" width=%1").arg(double(widthTw_)) +
            (filled_ ? " fill=" + hex(fill_) : QStringLiteral(" nofill")) +
            (border_ ? QStringLiteral(" border=%1/%2").arg(hex(borderColor_)).arg(borderWidth_) : QStringLiteral(" noborder"));
 }
 
-void Shape::paintEvent(QPaintEvent*) {
-    QPainter p(this);
+void Shape::paint(QPainter& p) const {
     if (filled_) p.fillRect(rect(), vbColor(fill_));
     if (!border_) return;
     const QColor c = vbColor(borderColor_);

@@ -1,15 +1,19 @@
 #pragma once
 // The controls of a window, placed in twips and named as in the design.
-// Each is a child widget of its Form; controls created later stack above
-// earlier ones, and all of them above the window's persistent drawing.
+// Windowed controls are child widgets of their Form, stacked in the order they
+// were created; windowless ones (labels, images, lines, shapes) are painted by
+// the Form beneath them. All of them lie above the window's persistent drawing.
 
-#include <QLabel>
+#include <QCursor>
+#include <QFont>
+#include <QImage>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
 #include <cstdint>
+#include <optional>
 
 #include "Form.h"
 #include "Twips.h"
@@ -20,6 +24,7 @@ namespace ui {
 // snapshot tool, which find controls by name ("Label6(1)").
 class Control {
 public:
+    // self: the control's widget, or nullptr for a windowless control.
     Control(QWidget* self, const QString& kind, const QString& name, int index);
     virtual ~Control() = default;
     QString kind() const { return kind_; }
@@ -41,9 +46,62 @@ private:
 
 enum class Align { Left, Right, Center };
 
+// A windowless control: it has no widget of its own. Its window paints the
+// windowless controls in the order they were created, beneath every windowed
+// control (text boxes, buttons, options), and passes the mouse on to those
+// that take it. Geometry is in the window's pixels.
+class Graphic : public QObject, public Control {
+    Q_OBJECT
+public:
+    Graphic(Form* form, const QString& kind, const QString& name, int index);
+    ~Graphic() override;
+    Form* form() const { return form_; }
+    QRect geometry() const { return geometry_; }
+    QRect rect() const { return QRect(QPoint(0, 0), geometry_.size()); }
+    QPoint pos() const { return geometry_.topLeft(); }
+    QSize size() const { return geometry_.size(); }
+    int x() const { return geometry_.x(); }
+    int y() const { return geometry_.y(); }
+    int width() const { return geometry_.width(); }
+    int height() const { return geometry_.height(); }
+    void setGeometry(const QRect& r);
+    void move(int x, int y) { setGeometry(QRect(QPoint(x, y), geometry_.size())); }
+    void setVisible(bool on);
+    void show() { setVisible(true); }
+    void hide() { setVisible(false); }
+    bool isHidden() const { return hidden_; }
+    // Shown, and its window on the screen.
+    bool isVisible() const;
+    QString describe() const override;
+
+    // Paints the control in its own pixels; the painter is clipped to its box.
+    virtual void paint(QPainter& p) const = 0;
+    // Whether the mouse over the control reaches it (or passes to what lies beneath).
+    virtual bool takesMouse() const { return false; }
+    // A mouse event of the window, at `local` in the control's own pixels.
+    virtual void mouse(const QMouseEvent& e, QPointF local);
+
+protected:
+    void update();
+
+private:
+    Form* form_;
+    QRect geometry_;
+    bool hidden_ = false;
+};
+
+// Where the mouse must go to reach a control: its own widget, or the window of
+// a windowless one, and the point there that is `local` in the control's own
+// pixels (its centre when none is given). For tests and the snapshot tool.
+struct MouseSpot {
+    QWidget* widget = nullptr;
+    QPoint at;
+};
+MouseSpot mouseSpot(QObject* control, std::optional<QPoint> local = std::nullopt);
+
 // Caption wraps over several lines where it is long. Transparent labels show
 // the window (and its drawing) through.
-class Label : public QLabel, public Control {
+class Label : public Graphic {
     Q_OBJECT
 public:
     Label(Form* form, const QString& name, int left, int top, int width, int height, int index = -1);
@@ -53,13 +111,28 @@ public:
     void setText(const QString& c) { setCaption(c); }
     QString text() const { return caption_; }
     void setBackColor(std::uint32_t bgr);
+    std::uint32_t backColor() const { return back_; }
     void setTransparent(bool transparent);
+    bool isTransparent() const { return transparent_; }
     void setForeColor(std::uint32_t bgr);
+    std::uint32_t foreColor() const { return fore_; }
     void setDesignFont(const QString& name, double points, bool bold = false, bool italic = false);
+    const QFont& font() const { return font_; }
     void setAlignment(Align a);
+    Qt::Alignment alignment() const { return align_; }
     void setBorder(bool single);
-    void setWordWrap(bool on) { QLabel::setWordWrap(on); }
+    void setWordWrap(bool on);
+    bool wordWrap() const { return wrap_; }
+    // The box inside the border, where the caption goes.
+    QRect contentsRect() const;
+    // The mouse pointer while it is over the label.
+    void setCursor(const QCursor& c);
+    const QCursor* cursor() const { return cursor_ ? &*cursor_ : nullptr; }
     QString describe() const override;
+
+    void paint(QPainter& p) const override;
+    bool takesMouse() const override { return true; }
+    void mouse(const QMouseEvent& e, QPointF local) override;
 
 Q_SIGNALS:
     void Click();
@@ -67,14 +140,17 @@ Q_SIGNALS:
     // Button: 1 left, 2 right, 4 middle (summed); X and Y in twips.
     void MouseMove(int Button, int Shift, float X, float Y);
 
-protected:
-    void mousePressEvent(QMouseEvent* e) override;
-    void mouseReleaseEvent(QMouseEvent* e) override;
-    void mouseDoubleClickEvent(QMouseEvent* e) override;
-    void mouseMoveEvent(QMouseEvent* e) override;
-
 private:
     QString caption_;
+    QString shown_;
+    QFont font_;
+    std::uint32_t fore_ = 0x00000000;
+    std::uint32_t back_ = 0x00C0C0C0;
+    bool transparent_ = false;
+    Qt::Alignment align_ = Qt::AlignLeft | Qt::AlignTop;
+    bool wrap_ = true;
+    bool border_ = false;
+    std::optional<QCursor> cursor_;
     bool pressed_ = false;
 };
 
@@ -169,24 +245,34 @@ private:
 };
 
 // A bitmap, stretched to the box or drawn at its natural size from the top left.
-class Image : public QLabel, public Control {
+class Image : public Graphic {
     Q_OBJECT
 public:
     Image(Form* form, const QString& name, int left, int top, int width, int height, int index = -1);
-    void setPicture(const QPixmap& p);
-    // A picture the program keeps for its whole run: converted for the screen
-    // once, so that every later showing shares that one copy.
+    // A picture the program keeps for its whole run: the image is painted from
+    // that one copy (a stretched one from one stretched copy per size).
     void setPicture(const QImage& kept);
+    const QImage& picture() const { return picture_; }
     void setStretch(bool on);
+    // A plain black frame, one pixel wide unless set otherwise.
     void setBorder(bool single);
+    void setLineWidth(int px);
+    // Fills the box beneath the picture (transparent unless set).
+    void setBackColor(std::uint32_t bgr);
+    QRect contentsRect() const;
     QString describe() const override;
+    void paint(QPainter& p) const override;
 
 private:
+    QImage picture_;
     bool stretch_ = false;
+    bool border_ = false;
+    int lineWidth_ = 1;
+    std::optional<std::uint32_t> back_;
 };
 
 // A straight line control from (x1, y1) to (x2, y2) in twips.
-class Line : public QWidget, public Control {
+class Line : public Graphic {
     Q_OBJECT
 public:
     Line(Form* form, const QString& name, int x1, int y1, int x2, int y2, std::uint32_t bgr = 0, int widthPx = 1, int index = -1);
@@ -198,9 +284,7 @@ public:
     std::uint32_t color() const { return color_; }
     int borderWidth() const { return width_; }
     QString describe() const override;
-
-protected:
-    void paintEvent(QPaintEvent*) override;
+    void paint(QPainter& p) const override;
 
 private:
     int x1_, y1_, x2_, y2_;
@@ -209,7 +293,7 @@ private:
 };
 
 // A rectangle: filled or not, with or without a border of a given width.
-class Shape : public QWidget, public Control {
+class Shape : public Graphic {
     Q_OBJECT
 public:
     Shape(Form* form, const QString& name, int left, int top, int width, int height, int index = -1);
@@ -221,9 +305,7 @@ public:
     void setWidthTwips(float w);
     float widthTwips() const { return widthTw_; }
     QString describe() const override;
-
-protected:
-    void paintEvent(QPaintEvent*) override;
+    void paint(QPainter& p) const override;
 
 private:
     float widthTw_;

@@ -65,16 +65,27 @@ Form::Form(const QString& name, Border border) : QWidget(nullptr, flagsFor(borde
     setObjectName(name);
     setWindowModality(Qt::ApplicationModal);
     setAttribute(Qt::WA_DeleteOnClose, false);
+    setMouseTracking(true);  // labels see the pointer move over them with no button down
 }
 
 Form::~Form() {
     if (loop_) loop_->quit();
+    // The windowless controls go first, while the list they leave still exists.
+    while (!graphics_.empty()) delete graphics_.back();
 }
 
 void Form::setClientTwips(int left, int top, int width, int height) {
     setGeometry(px(left), px(top), px(width), px(height));
     setFixedSize(px(width), px(height));
-    QImage fresh(px(width), px(height), QImage::Format_ARGB32_Premultiplied);
+    if (!surface_.isNull()) {
+        surface_ = QImage();
+        ensureSurface();
+    }
+}
+
+void Form::ensureSurface() {
+    if (!surface_.isNull() || width() <= 0 || height() <= 0) return;
+    QImage fresh(width(), height(), QImage::Format_ARGB32_Premultiplied);
     fresh.fill(Qt::transparent);
     surface_ = fresh;
 }
@@ -90,6 +101,7 @@ void Form::setBackColor(std::uint32_t bgr) {
 
 void Form::drawLine(float x1f, float y1f, float x2f, float y2f) {
     if (!std::isfinite(x1f) || !std::isfinite(y1f) || !std::isfinite(x2f) || !std::isfinite(y2f)) return;
+    ensureSurface();
     if (surface_.isNull()) return;
     double x1 = double(x1f) / TwipsPerPixel, y1 = double(y1f) / TwipsPerPixel;
     double x2 = double(x2f) / TwipsPerPixel, y2 = double(y2f) / TwipsPerPixel;
@@ -122,6 +134,42 @@ void Form::drawLine(float x1f, float y1f, float x2f, float y2f) {
 }
 
 void Form::registerTimer(Timer* t) { timers_.emplace_back(t); }
+
+void Form::addGraphic(Graphic* g) { graphics_.push_back(g); }
+
+void Form::removeGraphic(Graphic* g) {
+    graphics_.erase(std::remove(graphics_.begin(), graphics_.end(), g), graphics_.end());
+    if (isVisible()) update(g->geometry());
+}
+
+Graphic* Form::mouseTargetAt(QPoint p) const {
+    for (auto it = graphics_.rbegin(); it != graphics_.rend(); ++it)
+        if (!(*it)->isHidden() && (*it)->takesMouse() && (*it)->geometry().contains(p)) return *it;
+    return nullptr;
+}
+
+void Form::routeMouse(QMouseEvent* e) {
+    const QPoint at = e->position().toPoint();
+    const bool starts = (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick) &&
+                        e->buttons() == e->button();
+    if (starts) grab_ = mouseTargetAt(at);
+    QPointer<Graphic> target = (e->buttons() != Qt::NoButton || e->type() == QEvent::MouseButtonRelease)
+                                   ? grab_.data()
+                                   : mouseTargetAt(at);
+    if (e->type() == QEvent::MouseButtonRelease && e->buttons() == Qt::NoButton) grab_ = nullptr;
+    if (e->type() == QEvent::MouseMove && e->buttons() == Qt::NoButton) {
+        const auto* label = qobject_cast<Label*>(target.data());
+        if (label && label->cursor()) {
+            setCursor(*label->cursor());
+            ownCursor_ = true;
+        } else if (ownCursor_) {
+            unsetCursor();
+            ownCursor_ = false;
+        }
+    }
+    e->accept();
+    if (target) target->mouse(*e, e->position() - QPointF(target->geometry().topLeft()));
+}
 
 void Form::Unload() {
     if (unloaded_) return;
@@ -159,10 +207,19 @@ void Form::showModal(Form* form) {
     if (next && next->isVisible()) next->activateWindow();
 }
 
-void Form::paintEvent(QPaintEvent*) {
+void Form::paintEvent(QPaintEvent* e) {
     QPainter p(this);
-    p.fillRect(rect(), vbColor(backColor_));
-    if (!surface_.isNull()) p.drawImage(0, 0, surface_);
+    const QRect dirty = e->rect();
+    p.fillRect(dirty, vbColor(backColor_));
+    if (!surface_.isNull()) p.drawImage(dirty.topLeft(), surface_, dirty);
+    for (const Graphic* g : graphics_) {
+        if (g->isHidden() || !g->geometry().intersects(dirty)) continue;
+        p.save();
+        p.translate(g->geometry().topLeft());
+        p.setClipRect(g->rect());
+        g->paint(p);
+        p.restore();
+    }
 }
 
 void Form::closeEvent(QCloseEvent* e) {

@@ -12,6 +12,7 @@ class QEventLoop;
 
 namespace ui {
 
+class Graphic;
 class Timer;
 
 enum class Border {
@@ -39,7 +40,8 @@ public:
     // twips, kept on the window's surface until unload, beneath the controls.
     // Points that are not finite draw nothing.
     void drawLine(float x1, float y1, float x2, float y2);
-    // The persistent surface, for tests and snapshots.
+    // The persistent surface, for tests and snapshots; null until the first
+    // drawing, which is when a window that draws needs it.
     const QImage& surface() const { return surface_; }
 
     // Removes the window: hides it, stops its timers and ends its modal show,
@@ -59,14 +61,29 @@ public:
 
     // Called by Timer, so that unload stops every timer at once.
     void registerTimer(Timer* t);
+    // Called by the windowless controls, which the window paints and passes
+    // the mouse to.
+    void addGraphic(Graphic* g);
+    void removeGraphic(Graphic* g);
 
 protected:
     virtual void Form_Load() {}
 
     void paintEvent(QPaintEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override { routeMouse(e); }
+    void mouseReleaseEvent(QMouseEvent* e) override { routeMouse(e); }
+    void mouseDoubleClickEvent(QMouseEvent* e) override { routeMouse(e); }
+    void mouseMoveEvent(QMouseEvent* e) override { routeMouse(e); }
 
 private:
+    // The topmost shown windowless control under p that takes the mouse.
+    Graphic* mouseTargetAt(QPoint p) const;
+    // As for widgets: the control pressed on gets the moves and the release
+    // until the last button is up; otherwise the one under the pointer.
+    void routeMouse(QMouseEvent* e);
+    void ensureSurface();
+
     Border border_;
     std::uint32_t backColor_ = 0x00C0C0C0;  // the toolkit's button face
     std::uint32_t foreColor_ = 0x00000000;
@@ -75,6 +92,9 @@ private:
     bool unloaded_ = false;
     QEventLoop* loop_ = nullptr;
     std::vector<QPointer<Timer>> timers_;
+    std::vector<Graphic*> graphics_;  // in the order they were created: the painting order
+    QPointer<Graphic> grab_;
+    bool ownCursor_ = false;
 };
 
 }  // namespace ui

@@ -28,7 +28,7 @@ TEST_P(Schema2Test, ShowsTheDiagramUntilOkOrTheCloseBox) {
         EXPECT_TRUE(w->windowFlags().testFlag(Qt::Tool));
         EXPECT_EQ(w->size(), QSize(521, 325));
         EXPECT_EQ(s->Image1->geometry(), QRect(32, 24, 463, 234));
-        EXPECT_EQ(s->Image1->pixmap().size(), QSize(459, 230));
+        EXPECT_EQ(s->Image1->picture().size(), QSize(459, 230));
         EXPECT_EQ(s->Command1->geometry(), QRect(224, 280, 81, 33));
         EXPECT_EQ(s->Command1->text(), "OK");
         EXPECT_TRUE(s->Command1->font().bold());
@@ -36,7 +36,7 @@ TEST_P(Schema2Test, ShowsTheDiagramUntilOkOrTheCloseBox) {
         EXPECT_EQ(w->focusWidget(), s->Command1);
 
         // Inside a one-pixel black border, at its natural size.
-        const QImage img = s->Image1->grab().toImage();
+        const QImage img = uitest::grab(s->Image1);
         EXPECT_EQ(img.pixelColor(0, 100), QColor(0, 0, 0));
         EXPECT_EQ(img.pixelColor(200, 0), QColor(0, 0, 0));
         const QImage& diagram = assets::wiringDiagram();

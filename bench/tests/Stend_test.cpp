@@ -118,7 +118,7 @@ TEST_F(StendTest, LoadSetsTheRatedPointOfModelOneAndTakesAReading) {
 TEST_F(StendTest, ControlsLieAtTheirDesignedPlacesAboveThePicture) {
     onBench([&](bench::Stend& s) {
         struct Place {
-            QWidget* w;
+            QObject* w;
             QRect twips;
         };
         const Place places[] = {
@@ -132,7 +132,7 @@ TEST_F(StendTest, ControlsLieAtTheirDesignedPlacesAboveThePicture) {
         for (const auto& p : places) {
             SCOPED_TRACE(p.w->objectName().toStdString());
             const QRect& t = p.twips;
-            EXPECT_EQ(p.w->geometry(), QRect(t.x() / 15, t.y() / 15, t.width() / 15, t.height() / 15));
+            EXPECT_EQ(uitest::geometry(p.w), QRect(t.x() / 15, t.y() / 15, t.width() / 15, t.height() / 15));
         }
 
         const QImage img = s.grab().toImage();
@@ -160,9 +160,9 @@ TEST_F(StendTest, PictureLeavesItsDisplaysFreeExactlyUnderTheOverlays) {
         const QImage& pic = assets::benchPicture();
         ASSERT_EQ(pic.size(), QSize(560, 330));
         const QPoint origin = s.Image1->pos();
-        for (QWidget* w : std::initializer_list<QWidget*>{s.Text1, s.Label1, s.Label3, s.Text2, s.Label2, s.Label4}) {
+        for (QObject* w : std::initializer_list<QObject*>{s.Text1, s.Label1, s.Label3, s.Text2, s.Label2, s.Label4}) {
             SCOPED_TRACE(w->objectName().toStdString());
-            const QRect r = w->geometry().translated(-origin);
+            const QRect r = uitest::geometry(w).translated(-origin);
             int black = 0;
             for (int y = r.top(); y <= r.bottom(); ++y)
                 for (int x = r.left(); x <= r.right(); ++x) black += pic.pixelColor(x, y) == QColor(0, 0, 0);

@@ -99,12 +99,11 @@ TEST_P(WarningTest, DesignedLookWithTheFocusOnOk) {
         EXPECT_EQ(ok->font().pixelSize(), 16);
         EXPECT_EQ(w->focusWidget(), ok);
         EXPECT_EQ(ok->focusPolicy() != Qt::NoFocus, true);
-        EXPECT_EQ(l->focusPolicy(), Qt::NoFocus);
 
         // Red bold text on yellow, where the alignment puts it.
         const QImage img = w->grab().toImage();
         EXPECT_EQ(img.pixelColor(1, 1), QColor(255, 255, 0));
-        const QImage text = l->grab().toImage();
+        const QImage text = uitest::grab(l);
         EXPECT_EQ(text.pixelColor(0, text.height() - 1), QColor(255, 255, 0));
         const auto bands = redBands(text);
         ASSERT_FALSE(bands.empty());
@@ -152,7 +151,7 @@ TEST(Err_Mz, MessageWrapsBeforeTheLastWord) {
     bool ran = false;
     uitest::onModal("Err_Mz", [&](QWidget* w) {
         ui::Label* l = static_cast<bench::Warning*>(w)->Label1;
-        const auto bands = redBands(l->grab().toImage());
+        const auto bands = redBands(uitest::grab(l));
         ASSERT_EQ(bands.size(), 2u);
         const QFontMetrics fm(l->font());
         EXPECT_NEAR(bands[0].right - bands[0].left + 1, fm.horizontalAdvance("Момент на валу не может быть"), 3);

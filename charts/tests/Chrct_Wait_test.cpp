@@ -49,7 +49,7 @@ TEST(Chrct_Wait, LooksAsDesignedWithoutTitleBarOrButton) {
         // Track, bar, then the eight lines above them.
         QStringList order;
         for (QObject* c : w.children())
-            if (c->isWidgetType() && c->objectName() != "Label1") order << c->objectName();
+            if (qobject_cast<ui::Graphic*>(c) && c->objectName() != "Label1") order << c->objectName();
         EXPECT_EQ(order.join(' '), "Shape1 Shape2 Line1 Line2 Line3 Line4 Line5 Line7 Line6 Line8");
         shot = w.grab().toImage();
     }});
@@ -143,7 +143,7 @@ TEST(Chrct_Wait, BarIsRepaintedWhenItsPixelWidthChangesAtMostOncePerFrame) {
     class PaintLog : public QObject {
     public:
         explicit PaintLog(charts::Chrct_Wait& w) : bar(w.Shape2) { w.installEventFilter(this); }
-        QWidget* bar;
+        ui::Shape* bar;
         std::vector<int> widths{bar->width()};
         std::vector<qint64> times{0};
         QElapsedTimer clock;

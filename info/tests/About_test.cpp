@@ -69,7 +69,7 @@ protected:
     // Double-clicks on the developer's name while the window is there; how many landed.
     static int doubleClicks(QPointer<About>& a, int times) {
         int done = 0;
-        for (; done < times && a && !a->isUnloaded(); ++done) QTest::mouseDClick(a->Label2, Qt::LeftButton);
+        for (; done < times && a && !a->isUnloaded(); ++done) uitest::mouseDClick(a->Label2, Qt::LeftButton);
         return done;
     }
 
@@ -115,8 +115,9 @@ TEST_F(AboutTest, DisarmedSeventhOpensNothingNorDoLaterOnesAfterTheTickButTheArm
     show([&](About* w) {
         QPointer<About> a = w;
         // Double-clicks elsewhere do not count.
-        for (QWidget* other : std::initializer_list<QWidget*>{a->Label1, a->Label13, a->Text1->viewport(), a})
-            QTest::mouseDClick(other, Qt::LeftButton);
+        for (QObject* other : std::initializer_list<QObject*>{a->Label1, a->Label13, a->Text1->viewport()})
+            uitest::mouseDClick(other, Qt::LeftButton);
+        uitest::mouseDClick(a, Qt::LeftButton, {}, QPoint(4, a->height() - 4));  // the window's own ground
         EXPECT_EQ(m.MM_Clicks, 0);
         doubleClicks(a, 7);
         a->Timer1->fire();
@@ -195,8 +196,8 @@ TEST_F(AboutTest, PanelTextsAndInformationAsDesigned) {
         }
         for (ui::Label* l : {a->Label3, a->Label10, a->Label14, a->Label15}) {
             SCOPED_TRACE(l->objectName().toStdString());
-            EXPECT_EQ(l->palette().color(QPalette::WindowText), QColor(255, 255, 0));
-            EXPECT_FALSE(l->autoFillBackground());
+            EXPECT_EQ(l->foreColor(), 0x0000FFFFu);
+            EXPECT_TRUE(l->isTransparent());
         }
         for (auto* l : a->findChildren<ui::Label*>()) {
             SCOPED_TRACE(l->objectName().toStdString());

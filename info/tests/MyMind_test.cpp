@@ -38,7 +38,7 @@ protected:
                 if (mm && !mm->isUnloaded()) mm->Timer1->fire();
             });
             for (int i = 0; i < 7 && about && !about->isUnloaded(); ++i)
-                QTest::mouseDClick(about->Label2, Qt::LeftButton);
+                uitest::mouseDClick(about->Label2, Qt::LeftButton);
         });
         info::openAbout(m);
         uitest::settle();
@@ -49,13 +49,13 @@ protected:
 
     // Moves over the scratch field with the left button held, one step each.
     static void rub(MyMind* w, int moves) {
-        QTest::mousePress(w->Label4, Qt::LeftButton, {}, QPoint(20, 8));
-        for (int i = 0; i < moves; ++i) QTest::mouseMove(w->Label4, QPoint(21 + i % 2, 8));
-        QTest::mouseRelease(w->Label4, Qt::LeftButton, {}, QPoint(21, 8));
+        uitest::mousePress(w->Label4, Qt::LeftButton, {}, QPoint(20, 8));
+        for (int i = 0; i < moves; ++i) uitest::mouseMove(w->Label4, QPoint(21 + i % 2, 8));
+        uitest::mouseRelease(w->Label4, Qt::LeftButton, {}, QPoint(21, 8));
     }
 
-    static QColor back(const ui::Label* l) { return l->palette().color(QPalette::Window); }
-    static QColor fore(const ui::Label* l) { return l->palette().color(QPalette::WindowText); }
+    static QColor back(const ui::Label* l) { return ui::vbColor(l->backColor()); }
+    static QColor fore(const ui::Label* l) { return ui::vbColor(l->foreColor()); }
 
     kv::Module1 m;
     QPointer<About> about;
@@ -78,7 +78,8 @@ TEST_F(MyMindTest, LoadClosesTheAboutWindowDisarmsAndShowsTheCoveredField) {
         const QRect field = w->Label4->geometry();
         for (int x = field.left(); x <= field.right(); ++x)
             ASSERT_EQ(img.pixelColor(x, field.center().y()), QColor(0, 0, 255)) << x;
-        EXPECT_EQ(w->Label4->cursor().shape(), Qt::BitmapCursor);
+        ASSERT_NE(w->Label4->cursor(), nullptr);
+        EXPECT_EQ(w->Label4->cursor()->shape(), Qt::BitmapCursor);
         EXPECT_EQ(w->Label3->caption().size(), 125);
         EXPECT_EQ(w->Label6->caption(), QStringLiteral("⇒"));
         for (auto* l : w->findChildren<ui::Label*>()) {
@@ -138,10 +139,10 @@ TEST_F(MyMindTest, MovesWithoutTheLeftButtonAloneCountNoStep) {
                                                  {Qt::LeftButton, Qt::MiddleButton}};
     withHiddenWindow([&](MyMind* w) {
         auto moveHolding = [&](const std::vector<Qt::MouseButton>& held) {
-            for (Qt::MouseButton b : held) QTest::mousePress(w->Label4, b, {}, QPoint(20, 8));
-            QTest::mouseMove(w->Label4, QPoint(30, 8));
-            QTest::mouseMove(w->Label4, QPoint(31, 9));
-            for (Qt::MouseButton b : held) QTest::mouseRelease(w->Label4, b, {}, QPoint(31, 9));
+            for (Qt::MouseButton b : held) uitest::mousePress(w->Label4, b, {}, QPoint(20, 8));
+            uitest::mouseMove(w->Label4, QPoint(30, 8));
+            uitest::mouseMove(w->Label4, QPoint(31, 9));
+            for (Qt::MouseButton b : held) uitest::mouseRelease(w->Label4, b, {}, QPoint(31, 9));
         };
         for (int stepsBefore : {0, 1}) {
             rub(w, stepsBefore - m.MM_Step);

@@ -87,7 +87,7 @@ TEST_F(SchemaTest, CalloutNumbersStandInTheirGapsRightAfterTheirWords) {
     for (int series = 0; series < 2; ++series)
         open(std::uint8_t(series), [&](Schema* s) {
             ui::Label* para = s->Label3[series];
-            const QImage text = para->grab().toImage();  // the paragraph alone, without the numbers
+            const QImage text = uitest::grabAlone(para);  // the paragraph alone, without the numbers
             const int pitch = qRound(QFontMetricsF(para->font()).lineSpacing());
             for (const Row& r : rows) {
                 if (r.series != series) continue;
@@ -102,7 +102,7 @@ TEST_F(SchemaTest, CalloutNumbersStandInTheirGapsRightAfterTheirWords) {
                 EXPECT_EQ(num->caption(), QString::number(r.number));
                 EXPECT_TRUE(num->font().bold());
                 // The digit's ink, in the paragraph's pixels.
-                const QImage digit = num->grab().toImage();
+                const QImage digit = uitest::grabAlone(num);
                 QRect d;
                 for (int y = 0; y < digit.height(); ++y)
                     for (int x = 0; x < digit.width(); ++x)
@@ -147,7 +147,7 @@ TEST_F(SchemaTest, DrawingsAtTheirSizesInTwoPixelFramesWithRedDotsAndPoles) {
         open(std::uint8_t(r.series), [&](Schema* s) {
             ui::Image* box = r.series == 0 ? s->Image1 : s->Image2;
             EXPECT_EQ(box->size(), r.size + QSize(4, 4));
-            const QImage shown = box->grab().toImage();
+            const QImage shown = uitest::grab(box);
             const QImage drawing = r.series == 0 ? assets::dprDrawing() : assets::dpmDrawing();
             ASSERT_EQ(drawing.size(), r.size);
             EXPECT_EQ(shown.pixel(0, 0), shown.pixel(1, 1));

@@ -343,7 +343,7 @@ private:
         case 2: {
             const int i = pick(3);
             note(QStringLiteral("Sel_Data: click Label6(%1)").arg(i));
-            QTest::mouseClick(w->Label6[i], Qt::LeftButton);
+            uitest::mouseClick(w->Label6[i], Qt::LeftButton);
             break;
         }
         case 3:
@@ -417,7 +417,7 @@ private:
         const int r = pick(20);
         if (r < 15) {
             note("About: double-click Label2");
-            QTest::mouseDClick(w->Label2, Qt::LeftButton);
+            uitest::mouseDClick(w->Label2, Qt::LeftButton);
         } else if (r < 17) {
             fireTimer(w, "Timer1");
         } else {
@@ -433,18 +433,20 @@ private:
         if (r < 7) {
             const int moves = 1 + pick(60);
             note(QStringLiteral("MyMind: rub %1 moves").arg(moves));
-            QTest::mousePress(w->Label4, Qt::LeftButton, {}, QPoint(10, 8));
+            uitest::mousePress(w->Label4, Qt::LeftButton, {}, QPoint(10, 8));
             for (int i = 0; i < moves && !w->isUnloaded(); ++i)
-                QTest::mouseMove(w->Label4, QPoint(10 + pick(w->Label4->width() - 20), 2 + pick(12)));
-            if (!w->isUnloaded()) QTest::mouseRelease(w->Label4, Qt::LeftButton, {}, QPoint(10, 8));
+                uitest::mouseMove(w->Label4, QPoint(10 + pick(w->Label4->width() - 20), 2 + pick(12)));
+            if (!w->isUnloaded()) uitest::mouseRelease(w->Label4, Qt::LeftButton, {}, QPoint(10, 8));
         } else if (r < 9) {
             note("MyMind: mouse over the field");
-            // No button held: straight to the field, which tracks the mouse.
-            // (QTest would move the cursor and run the event loop instead.)
-            const QPoint at(1 + pick(w->Label4->width() - 2), 1 + pick(w->Label4->height() - 2));
-            QMouseEvent move(QEvent::MouseMove, at, w->Label4->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+            // No button held: straight to the window, over the field, which
+            // tracks the mouse. (QTest would move the cursor and run the event
+            // loop instead.)
+            const ui::MouseSpot at =
+                ui::mouseSpot(w->Label4, QPoint(1 + pick(w->Label4->width() - 2), 1 + pick(w->Label4->height() - 2)));
+            QMouseEvent move(QEvent::MouseMove, at.at, at.widget->mapToGlobal(at.at), Qt::NoButton, Qt::NoButton,
                              Qt::NoModifier);
-            QApplication::sendEvent(w->Label4, &move);
+            QApplication::sendEvent(at.widget, &move);
         } else {
             static const char* timers[] = {"Timer1", "Timer2", "Timer3"};
             fireTimer(w, timers[r - 9]);

@@ -284,16 +284,19 @@ TEST(Sel_Data, ControlsStandAtTheirDesignedPlacesInTheirFonts) {
         EXPECT_EQ(w->size(), QSize(ui::px(6945), ui::px(4080)));
         for (const Place& p : places) {
             SCOPED_TRACE(p.name);
-            QWidget* c = control(w, p.name);
+            QObject* c = control(w, p.name);
             if (!c) continue;
-            EXPECT_EQ(c->pos(), QPoint(ui::px(p.left), ui::px(p.top)));
-            if (p.width) EXPECT_EQ(c->size(), QSize(ui::px(p.width), ui::px(p.height)));
+            const QRect g = uitest::geometry(c);
+            EXPECT_EQ(g.topLeft(), QPoint(ui::px(p.left), ui::px(p.top)));
+            if (p.width) EXPECT_EQ(g.size(), QSize(ui::px(p.width), ui::px(p.height)));
             // Texts without a designed size still fit in the window.
-            EXPECT_LE(c->geometry().right(), w->width());
+            EXPECT_LE(g.right(), w->width());
             if (p.font) {
-                EXPECT_EQ(c->font().family(), ui::installedFace(p.font));
-                EXPECT_EQ(c->font().pixelSize(), ui::pointsToPixels(p.points));
-                EXPECT_TRUE(c->font().bold());
+                const auto* l = qobject_cast<ui::Label*>(c);
+                const QFont f = l ? l->font() : static_cast<QWidget*>(c)->font();
+                EXPECT_EQ(f.family(), ui::installedFace(p.font));
+                EXPECT_EQ(f.pixelSize(), ui::pointsToPixels(p.points));
+                EXPECT_TRUE(f.bold());
             }
         }
         const auto* line = uitest::find<ui::Line>(w, "Line1");

@@ -28,8 +28,8 @@ inline kv::Module1 startUp() {
     return m;
 }
 
-inline QWidget* control(QWidget* w, const QString& name) {
-    QWidget* c = uitest::find<QWidget>(w, name);
+inline QObject* control(QWidget* w, const QString& name) {
+    QObject* c = uitest::find<QObject>(w, name);
     EXPECT_NE(c, nullptr) << name.toStdString();
     return c;
 }
@@ -37,15 +37,15 @@ inline QWidget* control(QWidget* w, const QString& name) {
 // A left click where the user would click: on the round indicator of an
 // option button, in the middle of anything else.
 inline void click(QWidget* w, const QString& name) {
-    QWidget* c = control(w, name);
+    QObject* c = control(w, name);
     if (!c) return;
-    QPoint at = c->rect().center();
+    std::optional<QPoint> at;
     if (auto* o = qobject_cast<QRadioButton*>(c)) {
         QStyleOptionButton opt;
         opt.initFrom(o);
         at = o->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &opt, o).center();
     }
-    QTest::mouseClick(c, Qt::LeftButton, {}, at);
+    uitest::mouseClick(c, Qt::LeftButton, {}, at);
 }
 
 // Opens a window through `open` and runs `act` on it inside its modal show;

@@ -110,12 +110,17 @@ protected:
 
 private:
     static void runStep(QWidget* w, const snapshot::Step& s) {
-        auto* c = w->findChild<QWidget*>(s.control);
+        auto* c = w->findChild<QObject*>(s.control);
         if (!c) fail("no control " + s.control + " in " + w->objectName());
-        if (s.kind == snapshot::Step::Type) typeKeys(c, s.text);
-        else if (s.kind == snapshot::Step::Click) QTest::mouseClick(c, Qt::LeftButton);
-        else
-            for (int i = 0; i < s.times; ++i) QTest::mouseDClick(c, Qt::LeftButton, {}, QPoint(2, 2));
+        if (s.kind == snapshot::Step::Type) {
+            if (auto* box = qobject_cast<QWidget*>(c)) typeKeys(box, s.text);
+        } else if (s.kind == snapshot::Step::Click) {
+            const ui::MouseSpot m = ui::mouseSpot(c);
+            QTest::mouseClick(m.widget, Qt::LeftButton, {}, m.at);
+        } else {
+            const ui::MouseSpot m = ui::mouseSpot(c, QPoint(2, 2));
+            for (int i = 0; i < s.times; ++i) QTest::mouseDClick(m.widget, Qt::LeftButton, {}, m.at);
+        }
     }
 
     snapshot::Recipe recipe_;

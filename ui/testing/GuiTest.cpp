@@ -3,9 +3,13 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QPainter>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
+
+#include "Form.h"
+#include "Twips.h"
 
 namespace uitest {
 
@@ -50,6 +54,55 @@ void settle() {
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
+}
+
+namespace {
+
+using QTestMouse = void (*)(QWidget*, Qt::MouseButton, Qt::KeyboardModifiers, QPoint, int);
+
+void mouseOn(QTestMouse send, QObject* control, Qt::MouseButton b, Qt::KeyboardModifiers m, std::optional<QPoint> at) {
+    const ui::MouseSpot s = ui::mouseSpot(control, at);
+    send(s.widget, b, m, s.at, -1);
+}
+
+}  // namespace
+
+void mouseClick(QObject* control, Qt::MouseButton b, Qt::KeyboardModifiers m, std::optional<QPoint> at) {
+    mouseOn(&QTest::mouseClick, control, b, m, at);
+}
+
+void mouseDClick(QObject* control, Qt::MouseButton b, Qt::KeyboardModifiers m, std::optional<QPoint> at) {
+    mouseOn(&QTest::mouseDClick, control, b, m, at);
+}
+
+void mousePress(QObject* control, Qt::MouseButton b, Qt::KeyboardModifiers m, std::optional<QPoint> at) {
+    mouseOn(&QTest::mousePress, control, b, m, at);
+}
+
+void mouseRelease(QObject* control, Qt::MouseButton b, Qt::KeyboardModifiers m, std::optional<QPoint> at) {
+    mouseOn(&QTest::mouseRelease, control, b, m, at);
+}
+
+void mouseMove(QObject* control, std::optional<QPoint> at) {
+    const ui::MouseSpot s = ui::mouseSpot(control, at);
+    QTest::mouseMove(s.widget, s.at);
+}
+
+QRect geometry(const QObject* control) {
+    if (const auto* g = qobject_cast<const ui::Graphic*>(control)) return g->geometry();
+    if (const auto* w = qobject_cast<const QWidget*>(control)) return w->geometry();
+    return {};
+}
+
+QImage grab(const ui::Graphic* control) { return control->form()->grab(control->geometry()).toImage(); }
+
+QImage grabAlone(const ui::Graphic* control) {
+    QImage img(control->size(), QImage::Format_ARGB32_Premultiplied);
+    img.fill(ui::vbColor(control->form()->backColor()));
+    QPainter p(&img);
+    p.setFont(control->form()->font());
+    control->paint(p);
+    return img;
 }
 
 }  // namespace uitest

@@ -4,7 +4,13 @@
 #include <QApplication>
 #include <QString>
 #include <QWidget>
+#include <QImage>
+#include <QPoint>
+#include <QTest>
 #include <functional>
+#include <optional>
+
+#include "Controls.h"
 
 namespace uitest {
 
@@ -28,5 +34,26 @@ QWidget* activeModal();
 
 // Lets queued events, including deferred deletions, run.
 void settle();
+
+// Mouse input on a control, windowed or not, as Qt Test gives it, at a point
+// in the control's own pixels (its centre when none is given).
+void mouseClick(QObject* control, Qt::MouseButton b = Qt::LeftButton, Qt::KeyboardModifiers m = {},
+                std::optional<QPoint> at = std::nullopt);
+void mouseDClick(QObject* control, Qt::MouseButton b = Qt::LeftButton, Qt::KeyboardModifiers m = {},
+                 std::optional<QPoint> at = std::nullopt);
+void mousePress(QObject* control, Qt::MouseButton b = Qt::LeftButton, Qt::KeyboardModifiers m = {},
+                std::optional<QPoint> at = std::nullopt);
+void mouseRelease(QObject* control, Qt::MouseButton b = Qt::LeftButton, Qt::KeyboardModifiers m = {},
+                  std::optional<QPoint> at = std::nullopt);
+void mouseMove(QObject* control, std::optional<QPoint> at = std::nullopt);
+
+// Where a control lies in its window, windowed or not, in pixels.
+QRect geometry(const QObject* control);
+
+// What a windowless control shows on the screen: its box of its window.
+QImage grab(const ui::Graphic* control);
+// The control alone, painted on its window's back colour without what lies
+// above or beneath it.
+QImage grabAlone(const ui::Graphic* control);
 
 }  // namespace uitest

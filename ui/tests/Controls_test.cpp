@@ -2,6 +2,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <vector>
 
 #include "Controls.h"
 #include "Form.h"
@@ -39,22 +40,65 @@ TEST(Label, ClickDoubleClickAndMouseMoveWithButtons) {
     EXPECT_EQ(l->objectName(), "Label6(1)");
     EXPECT_EQ(l->geometry(), QRect(100, 100, 100, 50));
     QSignalSpy click(l, &ui::Label::Click), dbl(l, &ui::Label::DblClick), move(l, &ui::Label::MouseMove);
-    QTest::mouseClick(l, Qt::LeftButton, {}, QPoint(5, 5));
-    EXPECT_EQ(click.count(), 1);
-    QTest::mouseDClick(l, Qt::LeftButton, {}, QPoint(5, 5));
-    EXPECT_EQ(dbl.count(), 1);
-    struct Row { Qt::MouseButtons held; int Button; } rows[] = {
-        {Qt::NoButton, 0}, {Qt::LeftButton, 1}, {Qt::RightButton, 2}, {Qt::LeftButton | Qt::MiddleButton, 5}};
+    // Moves with no button down come while the pointer is over the label;
+    // with buttons held they go to the label pressed on, also outside it.
+    struct Row { std::vector<Qt::MouseButton> held; int Button; QPoint at; } rows[] = {
+        {{}, 0, {10, 20}}, {{Qt::LeftButton}, 1, {10, 20}}, {{Qt::RightButton}, 2, {-50, 20}},
+        {{Qt::LeftButton, Qt::MiddleButton}, 5, {10, 20}}};
     for (const auto& r : rows) {
         SCOPED_TRACE(r.Button);
-        QMouseEvent e(QEvent::MouseMove, QPointF(10, 20), l->mapToGlobal(QPointF(10, 20)), Qt::NoButton, r.held, Qt::NoModifier);
-        QApplication::sendEvent(l, &e);
+        for (Qt::MouseButton b : r.held) uitest::mousePress(l, b, {}, QPoint(5, 5));
+        uitest::mouseMove(l, r.at);
         ASSERT_GE(move.count(), 1);
         const auto args = move.takeLast();
         EXPECT_EQ(args.at(0).toInt(), r.Button);
-        EXPECT_FLOAT_EQ(args.at(2).toFloat(), 150.0f);
+        EXPECT_FLOAT_EQ(args.at(2).toFloat(), r.at.x() * 15.0f);
         EXPECT_FLOAT_EQ(args.at(3).toFloat(), 300.0f);
+        for (Qt::MouseButton b : r.held) uitest::mouseRelease(l, b, {}, QPoint(5, 5));
     }
+    click.clear();
+    uitest::mouseClick(l, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(click.count(), 1);
+    // Pressed on the label, released outside it: no click.
+    uitest::mousePress(l, Qt::LeftButton, {}, QPoint(5, 5));
+    uitest::mouseRelease(l, Qt::LeftButton, {}, QPoint(150, 5));
+    EXPECT_EQ(click.count(), 1);
+    uitest::mouseDClick(l, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(dbl.count(), 1);
+}
+
+// Windowless controls lie beneath the windowed ones whatever their order; the
+// mouse reaches the topmost shown label under it, through images, lines and
+// shapes, and the label's pointer shows over it.
+TEST(Label, MouseGoesToTheTopmostShownLabelThroughPicturesAndLines) {
+    Blank f;
+    auto* low = new ui::Label(&f, "Label1", 0, 0, 3000, 1500);
+    auto* high = new ui::Label(&f, "Label2", 750, 0, 3000, 1500);
+    auto* box = new ui::TextBox(&f, "Text1", 1500, 0, 1500, 1500);
+    auto* cover = new ui::Label(&f, "Label3", 1500, 0, 750, 750);
+    cover->setBackColor(0x000000FF);
+    auto* img = new ui::Image(&f, "Image1", 0, 0, 6000, 3000);
+    new ui::Shape(&f, "Shape1", 0, 0, 6000, 3000);
+    high->setCursor(Qt::CrossCursor);
+    f.show();
+    QSignalSpy lowClick(low, &ui::Label::Click), highClick(high, &ui::Label::Click);
+    QTest::mouseClick(&f, Qt::LeftButton, {}, QPoint(60, 20));
+    EXPECT_EQ(highClick.count(), 1);
+    EXPECT_EQ(lowClick.count(), 0);
+    high->hide();
+    QTest::mouseClick(&f, Qt::LeftButton, {}, QPoint(60, 20));
+    EXPECT_EQ(lowClick.count(), 1);
+    high->show();
+    QTest::mouseMove(&f, QPoint(60, 20));
+    EXPECT_EQ(f.cursor().shape(), Qt::CrossCursor);
+    QTest::mouseMove(&f, QPoint(30, 20));
+    EXPECT_EQ(f.cursor().shape(), Qt::ArrowCursor);
+    // The text box covers the red label created after it.
+    EXPECT_NE(f.grab().toImage().pixelColor(110, 10), QColor(255, 0, 0));
+    EXPECT_TRUE(box->isVisible());
+    delete img;  // a control that goes leaves its window's list
+    QTest::mouseClick(&f, Qt::LeftButton, {}, QPoint(60, 20));
+    EXPECT_EQ(highClick.count(), 2);
 }
 
 TEST(Label, PlainTextWrappedAndColoured) {
@@ -63,10 +107,20 @@ TEST(Label, PlainTextWrappedAndColoured) {
     l->setCaption("<b>x</b>");
     l->setForeColor(0x000000FF);
     l->setBackColor(0x0000FFFF);
-    EXPECT_EQ(l->textFormat(), Qt::PlainText);
     EXPECT_TRUE(l->wordWrap());
-    EXPECT_EQ(l->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-    EXPECT_EQ(l->palette().color(QPalette::Window), QColor(255, 255, 0));
+    f.show();
+    // Shown as typed, not as markup: "<b>x</b>" takes more room than "x".
+    const QImage img = uitest::grab(l);
+    EXPECT_EQ(img.pixelColor(img.width() - 1, img.height() - 1), QColor(255, 255, 0));
+    int right = 0;
+    bool red = false;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            if (img.pixelColor(x, y) != QColor(255, 255, 0)) right = std::max(right, x);
+            red |= img.pixelColor(x, y) == QColor(255, 0, 0);
+        }
+    EXPECT_TRUE(red);
+    EXPECT_GT(right, QFontMetrics(l->font()).horizontalAdvance("x") * 3);
     EXPECT_TRUE(l->describe().contains("caption=\"<b>x</b>\""));
 }
 
@@ -141,10 +195,10 @@ TEST(Label, BreaksLinesOnlyAtBlanks) {
     EXPECT_EQ(whole->text(), "n , об/мин");
     // The first line shows "n ," alone: "об/мин" moves down whole.
     const int lineHeight = QFontMetrics(whole->font()).height();
-    const QImage a = whole->grab().toImage().copy(0, 0, whole->width(), lineHeight);
-    const QImage b = first->grab().toImage().copy(0, 0, first->width(), lineHeight);
+    const QImage a = uitest::grab(whole).copy(0, 0, whole->width(), lineHeight);
+    const QImage b = uitest::grab(first).copy(0, 0, first->width(), lineHeight);
     EXPECT_EQ(a, b);
-    EXPECT_NE(whole->grab().toImage(), first->grab().toImage());
+    EXPECT_NE(uitest::grab(whole), uitest::grab(first));
 }
 
 }  // namespace
