@@ -122,7 +122,7 @@ QImage draw() {
 }  // namespace
 
 const QImage& dprDrawing() {
-    static const QImage img = draw();
+    static const QImage img = kit::withPalette(draw());
     return img;
 }
 

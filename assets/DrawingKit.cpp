@@ -7,6 +7,32 @@
 
 namespace assets::kit {
 
+QImage withPalette(const QImage& truecolour) {
+    QList<QRgb> table;
+    QImage out(truecolour.size(), QImage::Format_Indexed8);
+    // Drawings run in long stretches of one colour: look the last one up first.
+    QRgb last = 0;
+    int lastIndex = -1;
+    for (int y = 0; y < truecolour.height(); ++y) {
+        uchar* line = out.scanLine(y);
+        for (int x = 0; x < truecolour.width(); ++x) {
+            const QRgb c = truecolour.pixel(x, y);
+            if (lastIndex < 0 || c != last) {
+                lastIndex = int(table.indexOf(c));
+                if (lastIndex < 0) {
+                    if (table.size() == 256) return truecolour;
+                    lastIndex = int(table.size());
+                    table.append(c);
+                }
+                last = c;
+            }
+            line[x] = uchar(lastIndex);
+        }
+    }
+    out.setColorTable(table);
+    return out;
+}
+
 QImage blankSheet(int width, int height) {
     QImage img(width, height, QImage::Format_RGB32);
     img.fill(Paper);

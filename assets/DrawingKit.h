@@ -15,6 +15,10 @@ inline const QColor Paper{255, 255, 255};
 inline const QColor Mark{255, 0, 0};   // callout dots, the S pole
 inline const QColor North{0, 0, 255};  // the N pole
 
+// The picture as a palette image (one byte a pixel) when it has no more than
+// 256 colours, which pictures kept for the whole run mostly have; else as it is.
+QImage withPalette(const QImage& truecolour);
+
 // A white canvas of the given size with a painter set up for crisp one-pixel lines.
 QImage blankSheet(int width, int height);
 

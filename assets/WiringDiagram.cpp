@@ -5,6 +5,8 @@
 #include <QPainterPath>
 #include <QPolygonF>
 
+#include "DrawingKit.h"
+
 namespace assets {
 
 namespace {
@@ -157,7 +159,7 @@ QImage draw() {
 }  // namespace
 
 const QImage& wiringDiagram() {
-    static const QImage picture = draw();
+    static const QImage picture = kit::withPalette(draw());
     return picture;
 }
 

@@ -397,8 +397,14 @@ QString Timer::describe() const {
 
 namespace {
 
-// The picture as the screen takes it (opaque, or with premultiplied alpha),
-// converted once per kept picture; and its stretched copies, one per size.
+QImage truecolour(const QImage& img) {
+    if (img.format() == QImage::Format_RGB32 || img.format() == QImage::Format_ARGB32_Premultiplied) return img;
+    return img.convertToFormat(img.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+}
+
+// The picture as it is painted: as kept when the painter takes it as it is
+// (palette pictures it converts while painting, which keeps one byte a pixel),
+// else converted once per kept picture; and its stretched copies, one per size.
 const QImage& screenCopy(const QImage& kept, QSize size = QSize()) {
     static QHash<std::pair<qint64, std::pair<int, int>>, QImage> copies;
     const auto key = std::make_pair(kept.cacheKey(), std::make_pair(size.width(), size.height()));
@@ -406,12 +412,11 @@ const QImage& screenCopy(const QImage& kept, QSize size = QSize()) {
     if (it != copies.end()) return *it;
     QImage screen;
     if (size.isValid())
-        screen = screenCopy(kept).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    else if (kept.format() == QImage::Format_RGB32 || kept.format() == QImage::Format_ARGB32_Premultiplied)
+        screen = truecolour(kept).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    else if (kept.format() == QImage::Format_Indexed8)
         screen = kept;
     else
-        screen = kept.convertToFormat(kept.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
-                                                              : QImage::Format_RGB32);
+        screen = truecolour(kept);
     return *copies.insert(key, screen);
 }
 
