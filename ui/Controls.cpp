@@ -162,35 +162,19 @@ void Label::setBackColor(std::uint32_t bgr) {
     update();
 }
 
-void Label::setTransparent(bool transparent) {
-    transparent_ = transparent;
-    update();
-}
+void Label::setTransparent(bool transparent) { set(transparent_, transparent); }
 
-void Label::setForeColor(std::uint32_t bgr) {
-    fore_ = bgr;
-    update();
-}
+void Label::setForeColor(std::uint32_t bgr) { set(fore_, bgr); }
 
 void Label::setDesignFont(const QString& name, double points, bool bold, bool italic) {
-    font_ = designFont(name, points, bold, italic);
-    update();
+    set(font_, designFont(name, points, bold, italic));
 }
 
-void Label::setAlignment(Align a) {
-    align_ = qtAlign(a) | Qt::AlignTop;
-    update();
-}
+void Label::setAlignment(Align a) { set(align_, qtAlign(a) | Qt::AlignTop); }
 
-void Label::setBorder(bool single) {
-    border_ = single;
-    update();
-}
+void Label::setBorder(bool single) { set(border_, single); }
 
-void Label::setWordWrap(bool on) {
-    wrap_ = on;
-    update();
-}
+void Label::setWordWrap(bool on) { set(wrap_, on); }
 
 QRect Label::contentsRect() const {
     // The sunken panel is two pixels wide on every side.
@@ -427,35 +411,20 @@ Image::Image(Form* form, const QString& name, int left, int top, int width, int 
     setGeometry(QRect(px(left), px(top), px(width), px(height)));
 }
 
-void Image::setPicture(const QImage& kept) {
-    picture_ = screenCopy(kept);
-    update();
-}
+void Image::setPicture(const QImage& kept) { set(picture_, screenCopy(kept)); }
 
-void Image::setStretch(bool on) {
-    stretch_ = on;
-    update();
-}
+void Image::setStretch(bool on) { set(stretch_, on); }
 
-void Image::setBorder(bool single) {
-    border_ = single;
-    update();
-}
+void Image::setBorder(bool single) { set(border_, single); }
 
-void Image::setLineWidth(int w) {
-    lineWidth_ = std::max(1, w);
-    update();
-}
+void Image::setLineWidth(int w) { set(lineWidth_, std::max(1, w)); }
 
 QRect Image::contentsRect() const {
     const int m = border_ ? lineWidth_ : 0;
     return rect().adjusted(m, m, -m, -m);
 }
 
-void Image::setBackColor(std::uint32_t bgr) {
-    back_ = bgr;
-    update();
-}
+void Image::setBackColor(std::uint32_t bgr) { set(back_, bgr); }
 
 void Image::paint(QPainter& p) const {
     if (back_) p.fillRect(rect(), vbColor(*back_));
@@ -486,10 +455,7 @@ Line::Line(Form* form, const QString& name, int x1, int y1, int x2, int y2, std:
     setGeometry(QRect(l, t, r - l + 1, b - t + 1));
 }
 
-void Line::setColor(std::uint32_t bgr) {
-    color_ = bgr;
-    update();
-}
+void Line::setColor(std::uint32_t bgr) { set(color_, bgr); }
 
 QString Line::describe() const {
     return fullName(designName(), Index()) + QStringLiteral(" Line %1,%2 to %3,%4 color=%5 width=%6")
@@ -536,10 +502,7 @@ void Shape::setFill(std::uint32_t bgr) {
     update();
 }
 
-void Shape::setNoFill() {
-    filled_ = false;
-    update();
-}
+void Shape::setNoFill() { set(filled_, false); }
 
 void Shape::setBorderLine(std::uint32_t bgr, int widthPx) {
     border_ = true;
@@ -548,10 +511,7 @@ void Shape::setBorderLine(std::uint32_t bgr, int widthPx) {
     update();
 }
 
-void Shape::setNoBorder() {
-    border_ = false;
-    update();
-}
+void Shape::setNoBorder() { set(border_, false); }
 
 void Shape::setWidthTwips(float w) {
     widthTw_ = w;

@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 #include "Form.h"
 #include "Twips.h"
@@ -83,6 +84,12 @@ public:
 
 protected:
     void update();
+    // Sets one of the control's properties and repaints it.
+    template <class T, class V>
+    void set(T& property, V&& value) {
+        property = std::forward<V>(value);
+        update();
+    }
 
 private:
     Form* form_;
