@@ -261,10 +261,18 @@ void TextBox::keyPressEvent(QKeyEvent* e) {
 
 void TextBox::focusOutEvent(QFocusEvent* e) {
     QLineEdit::focusOutEvent(e);
-    // Another window coming up (a warning, a menu) is not a move of the focus
-    // inside this window, and an unloaded window runs no more handlers.
-    const auto r = e->reason();
-    if (r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason || r == Qt::MenuBarFocusReason) return;
+    // Only the user leaves a box: by Tab, by the mouse or by an access key.
+    // Another window coming up or going (a warning, a menu) is no move of the
+    // focus inside this window, however late the desktop reports it, nor is
+    // the program placing the focus itself; and an unloaded window runs no
+    // more handlers.
+    switch (e->reason()) {
+        case Qt::TabFocusReason:
+        case Qt::BacktabFocusReason:
+        case Qt::MouseFocusReason:
+        case Qt::ShortcutFocusReason: break;
+        default: return;
+    }
     if (formUnloaded(this)) return;
     Q_EMIT LostFocus();
 }

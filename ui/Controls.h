@@ -162,7 +162,8 @@ private:
 };
 
 // A one-line text box. KeyPress carries the character code (13 for Enter);
-// LostFocus comes when the focus moves to another control of the window.
+// LostFocus comes when the user moves the focus to another control of the
+// window (Tab, Shift+Tab, the mouse, an access key).
 class TextBox : public QLineEdit, public Control {
     Q_OBJECT
 public:

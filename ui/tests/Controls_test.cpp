@@ -1,6 +1,7 @@
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -37,6 +38,7 @@ TEST(Label, ClickDoubleClickAndMouseMoveWithButtons) {
     Blank f;
     auto* l = new ui::Label(&f, "Label6", 1500, 1500, 1500, 750, 1);
     f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
     EXPECT_EQ(l->objectName(), "Label6(1)");
     EXPECT_EQ(l->geometry(), QRect(100, 100, 100, 50));
     QSignalSpy click(l, &ui::Label::Click), dbl(l, &ui::Label::DblClick), move(l, &ui::Label::MouseMove);
@@ -81,6 +83,7 @@ TEST(Label, MouseGoesToTheTopmostShownLabelThroughPicturesAndLines) {
     new ui::Shape(&f, "Shape1", 0, 0, 6000, 3000);
     high->setCursor(Qt::CrossCursor);
     f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
     QSignalSpy lowClick(low, &ui::Label::Click), highClick(high, &ui::Label::Click);
     QTest::mouseClick(&f, Qt::LeftButton, {}, QPoint(60, 20));
     EXPECT_EQ(highClick.count(), 1);
@@ -89,9 +92,9 @@ TEST(Label, MouseGoesToTheTopmostShownLabelThroughPicturesAndLines) {
     QTest::mouseClick(&f, Qt::LeftButton, {}, QPoint(60, 20));
     EXPECT_EQ(lowClick.count(), 1);
     high->show();
-    QTest::mouseMove(&f, QPoint(60, 20));
+    uitest::mouseMove(&f, QPoint(60, 20));
     EXPECT_EQ(f.cursor().shape(), Qt::CrossCursor);
-    QTest::mouseMove(&f, QPoint(30, 20));
+    uitest::mouseMove(&f, QPoint(30, 20));
     EXPECT_EQ(f.cursor().shape(), Qt::ArrowCursor);
     // The text box covers the red label created after it.
     EXPECT_NE(f.grab().toImage().pixelColor(110, 10), QColor(255, 0, 0));
@@ -124,32 +127,61 @@ TEST(Label, PlainTextWrappedAndColoured) {
     EXPECT_TRUE(l->describe().contains("caption=\"<b>x</b>\""));
 }
 
-TEST(TextBox, EnterGivesKeyAscii13AndLostFocusComesOnlyInsideTheWindow) {
+TEST(TextBox, EnterGivesKeyAscii13) {
     Blank f;
     auto* t1 = new ui::TextBox(&f, "Text1", 120, 120, 1200, 285);
-    auto* t2 = new ui::TextBox(&f, "Text2", 120, 600, 1200, 285);
     f.show();
     f.activateWindow();
     t1->setFocus();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
     ASSERT_TRUE(QTest::qWaitFor([&] { return t1->hasFocus(); }));
-    QSignalSpy keys(t1, &ui::TextBox::KeyPress), lost(t1, &ui::TextBox::LostFocus);
+    QSignalSpy keys(t1, &ui::TextBox::KeyPress);
     QTest::keyClicks(t1, "1a");
     QTest::keyClick(t1, Qt::Key_Return);
     ASSERT_EQ(keys.count(), 3);
     EXPECT_EQ(keys.at(0).at(0).toInt(), '1');
     EXPECT_EQ(keys.at(2).at(0).toInt(), 13);
     EXPECT_EQ(t1->text(), "1a");
+}
 
-    // Another window taking the activation is not a lost focus of the box.
-    uitest::onModal("Blank", [](QWidget* w) { w->close(); });
-    ui::Form::show<Blank>();
-    EXPECT_EQ(lost.count(), 0);
-    f.activateWindow();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return t1->hasFocus(); }));
-
-    QTest::keyClick(t1, Qt::Key_Tab);
-    EXPECT_TRUE(t2->hasFocus());
-    EXPECT_EQ(lost.count(), 1);
+// Only the user leaves a box: the program placing the focus, or another
+// window taking the activation and giving it back, is no lost focus.
+TEST(TextBox, LostFocusComesWhenTheUserLeavesTheBox) {
+    struct Row {
+        const char* how;
+        std::function<void(ui::TextBox* from, ui::TextBox* to)> leave;
+        int lost;
+    };
+    const Row rows[] = {
+        {"Tab", [](ui::TextBox* from, ui::TextBox*) { QTest::keyClick(from, Qt::Key_Tab); }, 1},
+        {"Shift+Tab", [](ui::TextBox* from, ui::TextBox*) { QTest::keyClick(from, Qt::Key_Backtab, Qt::ShiftModifier); }, 1},
+        {"mouse", [](ui::TextBox*, ui::TextBox* to) { QTest::mouseClick(to, Qt::LeftButton); }, 1},
+        {"program", [](ui::TextBox*, ui::TextBox* to) { to->setFocus(); }, 0},
+        {"another window",
+         [](ui::TextBox* from, ui::TextBox*) {
+             uitest::onModal("Blank", [](QWidget* w) {
+                 ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+                 w->close();
+             });
+             ui::Form::show<Blank>();
+             ASSERT_TRUE(QTest::qWaitFor([&] { return from->hasFocus(); }));
+         },
+         0},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.how);
+        Blank f;
+        auto* t1 = new ui::TextBox(&f, "Text1", 120, 120, 1200, 285);
+        auto* t2 = new ui::TextBox(&f, "Text2", 120, 600, 1200, 285);
+        f.show();
+        f.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+        t1->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return t1->hasFocus(); }));
+        QSignalSpy lost(t1, &ui::TextBox::LostFocus);
+        r.leave(t1, t2);
+        EXPECT_EQ(lost.count(), r.lost);
+    }
 }
 
 TEST(Shape, WidthChangesKeepTheLeftEdge) {
