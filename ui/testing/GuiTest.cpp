@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -83,9 +84,36 @@ void mouseRelease(QObject* control, Qt::MouseButton b, Qt::KeyboardModifiers m, 
     mouseOn(&QTest::mouseRelease, control, b, m, at);
 }
 
+namespace {
+
+// Notes a mouse move that reaches `target` at `at`.
+class MoveSeen : public QObject {
+public:
+    MoveSeen(QWidget* target, QPoint at) : target_(target), at_(at) { target->installEventFilter(this); }
+    bool seen = false;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o == target_ && e->type() == QEvent::MouseMove &&
+            static_cast<QMouseEvent*>(e)->position().toPoint() == at_)
+            seen = true;
+        return false;
+    }
+
+private:
+    QWidget* target_;
+    QPoint at_;
+};
+
+}  // namespace
+
 void mouseMove(QObject* control, std::optional<QPoint> at) {
     const ui::MouseSpot s = ui::mouseSpot(control, at);
+    // With no button held Qt Test moves the pointer itself, and an X server
+    // reports the move when it will: wait for it to arrive.
+    MoveSeen watch(s.widget, s.at);
     QTest::mouseMove(s.widget, s.at);
+    if (!watch.seen) (void)QTest::qWaitFor([&] { return watch.seen; }, 5000);
 }
 
 QRect geometry(const QObject* control) {

@@ -1,5 +1,5 @@
 #pragma once
-// Helpers for tests that drive the real windows on the offscreen platform.
+// Helpers for tests that drive the real windows, offscreen or on an X server.
 
 #include <QApplication>
 #include <QString>
@@ -45,6 +45,8 @@ void mousePress(QObject* control, Qt::MouseButton b = Qt::LeftButton, Qt::Keyboa
                 std::optional<QPoint> at = std::nullopt);
 void mouseRelease(QObject* control, Qt::MouseButton b = Qt::LeftButton, Qt::KeyboardModifiers m = {},
                   std::optional<QPoint> at = std::nullopt);
+// A move with no button held moves the pointer and returns once the move has
+// reached the window (none comes when the pointer is there already).
 void mouseMove(QObject* control, std::optional<QPoint> at = std::nullopt);
 
 // Where a control lies in its window, windowed or not, in pixels.
