@@ -1,7 +1,11 @@
 # kv_add_test(NAME [GUI] SOURCES ... LIBS ...)
-# GUI tests get a main that creates the QApplication on the offscreen platform.
+# GUI tests get a main that creates the QApplication, and run twice: on the
+# offscreen platform, and as "x11.<test>" on a virtual X server of their own
+# with a window manager, where activation and focus come as on a desktop.
 # A discovered test takes one environment variable only (the discovery splits
 # a list of them), so the sanitizers' options are built into the programs.
+set(KV_ON_X_SERVER "${PROJECT_SOURCE_DIR}/ui/testing/on-x-server.sh")
+
 function(kv_add_test name)
   cmake_parse_arguments(T "GUI" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
@@ -16,4 +20,11 @@ function(kv_add_test name)
   endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
+  if(T_GUI)
+    # The discovery takes the program that runs each test from this property
+    # as it stands at the call, so the second pass runs under the X server.
+    set_property(TARGET ${name} PROPERTY CROSSCOMPILING_EMULATOR "${KV_ON_X_SERVER}")
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 TEST_PREFIX "x11."
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=xcb" TIMEOUT 300)
+  endif()
 endfunction()

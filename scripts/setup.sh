@@ -10,7 +10,7 @@ PACKAGES=(
   libgtest-dev googletest
   clang libclang-rt-14-dev
   fonts-liberation2 fonts-dejavu-core
-  xvfb xauth
+  xvfb xauth openbox x11-utils
   locales-all
 )
 

@@ -1,4 +1,5 @@
-// Test main for the window tests: a real QApplication on the offscreen platform.
+// Test main for the window tests: a real QApplication, offscreen unless the
+// caller names a platform (the X pass names xcb).
 #include <QApplication>
 #include <gtest/gtest.h>
 

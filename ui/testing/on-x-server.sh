@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# Runs a command on a virtual X server of its own with a window manager, as a
+# student's desktop has one: Xvfb on a free display, openbox managing the
+# windows. Each call gets its own server, because an X server keeps one focus
+# and one active window for all its clients: tests that run at once must not
+# share one.
+# Usage: on-x-server.sh command [argument...]
+set -u
+
+# Listing the tests of a window-test program needs no display.
+for a in "$@"; do
+  if [ "$a" = --gtest_list_tests ]; then QT_QPA_PLATFORM=offscreen exec "$@"; fi
+done
+
+deadline=$((SECONDS + 60))
+dir=$(mktemp -d)
+server='' manager=''
+cleanup() {
+  [ -n "$manager" ] && kill "$manager" 2>/dev/null
+  [ -n "$server" ] && kill "$server" 2>/dev/null
+  wait 2>/dev/null
+  rm -rf "$dir"
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+
+fail() {
+  echo "on-x-server: $1:" >&2
+  cat "$2" >&2
+  exit 1
+}
+
+# A display is ours once our server holds its lock file and answers there:
+# a server of another caller that is still going away may answer on a number
+# until it has removed its lock, never after.
+start_server() {
+  local n
+  for _ in $(seq 50); do
+    n=$((100 + RANDOM % 900))
+    [ -e "/tmp/.X$n-lock" ] && continue
+    # Without -noreset the server starts afresh whenever its last client
+    # leaves, and refuses connections meanwhile: the probes below are clients.
+    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$dir/Xvfb.log" 2>&1 &
+    server=$!
+    while kill -0 "$server" 2>/dev/null && [ "$SECONDS" -lt "$deadline" ]; do
+      if [ "$({ tr -d ' \n' <"/tmp/.X$n-lock"; } 2>/dev/null)" = "$server" ] &&
+         DISPLAY=":$n" xprop -root >/dev/null 2>&1; then
+        export DISPLAY=":$n"
+        return 0
+      fi
+      sleep 0.02
+    done
+    kill "$server" 2>/dev/null
+    wait "$server" 2>/dev/null
+    server=''
+    [ "$SECONDS" -lt "$deadline" ] || break
+  done
+  return 1
+}
+start_server || fail "Xvfb did not start" "$dir/Xvfb.log"
+export XDG_RUNTIME_DIR="$dir"
+
+# The window manager announces itself on the root window once it manages windows.
+HOME="$dir" openbox --sm-disable >"$dir/openbox.log" 2>&1 &
+manager=$!
+until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+  if [ "$SECONDS" -ge "$deadline" ] || ! kill -0 "$manager" 2>/dev/null; then
+    fail "openbox did not start on $DISPLAY" "$dir/openbox.log"
+  fi
+  sleep 0.02
+done
+
+QT_QPA_PLATFORM=xcb "$@"
+status=$?
+cleanup
+trap - EXIT
+exit "$status"
