@@ -16,7 +16,7 @@ constexpr std::uint32_t DarkGrey = 0x00404040;
 constexpr qint64 FrameMs = 16;
 }  // namespace
 
-Chrct_Wait::Chrct_Wait(kv::Module1& m) : ui::Form("Chrct_Wait", ui::Border::None), m_(m) {
+Chrct_Wait::Chrct_Wait(kv::Module1& m) : ui::Form("Chrct_Wait", ui::Border::FixedNoTitle), m_(m) {
     setClientTwips(3690, 3615, 4080, 1335);
 
     Label1 = new ui::Label(this, "Label1", 240, 240, 3615, 375);

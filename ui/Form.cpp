@@ -15,7 +15,7 @@ namespace ui {
 namespace {
 
 Qt::WindowFlags flagsFor(Border border) {
-    if (border == Border::None) return Qt::Tool | Qt::FramelessWindowHint;
+    if (border == Border::FixedNoTitle) return Qt::Tool | Qt::CustomizeWindowHint;
     return Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
 }
 
@@ -66,6 +66,7 @@ Form::Form(const QString& name, Border border) : QWidget(nullptr, flagsFor(borde
     setWindowModality(Qt::ApplicationModal);
     setAttribute(Qt::WA_DeleteOnClose, false);
     setMouseTracking(true);  // labels see the pointer move over them with no button down
+    keepNormalState(this);
 }
 
 Form::~Form() {
@@ -189,6 +190,7 @@ void Form::showModal(Form* form) {
     f->Form_Load();
     if (f) f->loading_ = false;
     if (f && !f->unloaded_) {
+        askForBorder(f, f->border_);
         f->show();
         f->raise();
         f->activateWindow();
@@ -224,7 +226,7 @@ void Form::paintEvent(QPaintEvent* e) {
 
 void Form::closeEvent(QCloseEvent* e) {
     // A window without a control box has no close box to use.
-    if (border_ == Border::None && e->spontaneous() && !unloaded_) {
+    if (border_ == Border::FixedNoTitle && e->spontaneous() && !unloaded_) {
         e->ignore();
         return;
     }

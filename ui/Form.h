@@ -8,17 +8,14 @@
 #include <cstdint>
 #include <vector>
 
+#include "Desktop.h"
+
 class QEventLoop;
 
 namespace ui {
 
 class Graphic;
 class Timer;
-
-enum class Border {
-    FixedToolWindow,  // narrow title bar, close box only, no task-bar entry
-    None,             // neither caption nor control box: no title bar at all
-};
 
 class Form : public QWidget {
     Q_OBJECT

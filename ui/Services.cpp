@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "Desktop.h"
 #include "Twips.h"
 
 namespace ui {
@@ -37,6 +38,10 @@ Answer askYesNo(const QString& prompt, const QString& title) {
     box.setObjectName("MsgBox");
     box.setDefaultButton(QMessageBox::Yes);
     box.setWindowModality(Qt::ApplicationModal);
+    // Like every window but the main one: a fixed border without minimise or
+    // maximise button, and never left minimised over the window it blocks.
+    askForBorder(&box, Border::FixedToolWindow);
+    keepNormalState(&box);
     QPointer<QWidget> below = QApplication::activeWindow();
     const bool yes = box.exec() == QMessageBox::Yes;
     // The window that asked takes the input again, as after any modal window.

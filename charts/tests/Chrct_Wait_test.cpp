@@ -39,7 +39,7 @@ TEST(Chrct_Wait, LooksAsDesignedWithoutTitleBarOrButton) {
     charts::Chrct_Wait* seen = nullptr;
     showChart(m, 1, {[&](charts::Chrct_Wait& w) {
         seen = &w;
-        EXPECT_TRUE(w.windowFlags().testFlag(Qt::FramelessWindowHint));
+        EXPECT_FALSE(w.windowFlags() & (Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::FramelessWindowHint));
         EXPECT_EQ(w.size(), QSize(272, 89));
         EXPECT_EQ(w.Label1->caption(), " Пожалуйста , подождите...");
         EXPECT_FALSE(w.findChild<QAbstractButton*>());

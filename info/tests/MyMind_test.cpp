@@ -67,7 +67,7 @@ TEST_F(MyMindTest, LoadClosesTheAboutWindowDisarmsAndShowsTheCoveredField) {
         EXPECT_FALSE(about && about->isVisible());
         EXPECT_EQ(m.MM_Allow, 0);
         EXPECT_EQ(m.MM_Step, 0);
-        EXPECT_TRUE(w->windowFlags().testFlag(Qt::FramelessWindowHint));
+        EXPECT_FALSE(w->windowFlags() & (Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::FramelessWindowHint));
         EXPECT_EQ(w->size(), QSize(595, 349));
         const QImage img = w->grab().toImage();
         EXPECT_EQ(img.pixelColor(5, 5), QColor(255, 0, 0));

@@ -1,6 +1,8 @@
 #include "GuiTest.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <cstring>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QMouseEvent>
@@ -8,6 +10,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
+#include <xcb/xcb.h>
 
 #include "Form.h"
 #include "Twips.h"
@@ -131,6 +134,71 @@ QImage grabAlone(const ui::Graphic* control) {
     p.setFont(control->form()->font());
     control->paint(p);
     return img;
+}
+
+bool onXServer() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
+
+namespace {
+
+xcb_connection_t* xConnection() {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return onXServer() && x11 ? x11->connection() : nullptr;
+}
+
+xcb_window_t xWindow(xcb_connection_t* c, const QWidget* w) {
+    if (w) return xcb_window_t(w->winId());
+    return xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+}
+
+template <class Reply>
+using XReply = std::unique_ptr<Reply, decltype(&std::free)>;
+
+}  // namespace
+
+std::uint32_t xAtom(const char* name) {
+    xcb_connection_t* c = xConnection();
+    if (!c) return 0;
+    XReply<xcb_intern_atom_reply_t> r(
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::uint16_t(std::strlen(name)), name), nullptr), &std::free);
+    return r ? r->atom : 0;
+}
+
+std::vector<std::uint32_t> xProperty(const QWidget* w, const char* name) {
+    xcb_connection_t* c = xConnection();
+    if (!c) return {};
+    XReply<xcb_get_property_reply_t> r(
+        xcb_get_property_reply(c, xcb_get_property(c, 0, xWindow(c, w), xAtom(name), XCB_GET_PROPERTY_TYPE_ANY, 0, 1024),
+                               nullptr),
+        &std::free);
+    if (!r || r->format != 32) return {};
+    const auto* v = static_cast<const std::uint32_t*>(xcb_get_property_value(r.get()));
+    return {v, v + xcb_get_property_value_length(r.get()) / 4};
+}
+
+QStringList xAtomNames(const QWidget* w, const char* name) {
+    xcb_connection_t* c = xConnection();
+    QStringList names;
+    for (std::uint32_t a : xProperty(w, name)) {
+        XReply<xcb_get_atom_name_reply_t> r(xcb_get_atom_name_reply(c, xcb_get_atom_name(c, a), nullptr), &std::free);
+        if (r) names << QString::fromLatin1(xcb_get_atom_name_name(r.get()), xcb_get_atom_name_name_length(r.get()));
+    }
+    return names;
+}
+
+void xClientMessage(const QWidget* w, const char* type, std::vector<std::uint32_t> data) {
+    xcb_connection_t* c = xConnection();
+    if (!c) return;
+    xcb_client_message_event_t e{};
+    e.response_type = XCB_CLIENT_MESSAGE;
+    e.format = 32;
+    e.window = xWindow(c, w);
+    e.type = xAtom(type);
+    data.resize(5);
+    std::copy(data.begin(), data.end(), e.data.data32);
+    xcb_send_event(c, 0, xWindow(c, nullptr),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&e));
+    xcb_flush(c);
 }
 
 }  // namespace uitest

@@ -8,7 +8,9 @@
 #include <QPoint>
 #include <QTest>
 #include <functional>
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "Controls.h"
 
@@ -57,5 +59,17 @@ QImage grab(const ui::Graphic* control);
 // The control alone, painted on its window's back colour without what lies
 // above or beneath it.
 QImage grabAlone(const ui::Graphic* control);
+
+// Whether the tests run on an X server (the xcb platform).
+bool onXServer();
+// On an X server: a property of a window (of the root window for nullptr) as
+// 32-bit values, or as the names of the atoms it holds; empty when the window
+// has none, and anywhere else.
+std::vector<std::uint32_t> xProperty(const QWidget* w, const char* name);
+QStringList xAtomNames(const QWidget* w, const char* name);
+std::uint32_t xAtom(const char* name);
+// On an X server: a client message about `w` to the root window, as a pager
+// or the window manager's own buttons send one.
+void xClientMessage(const QWidget* w, const char* type, std::vector<std::uint32_t> data);
 
 }  // namespace uitest

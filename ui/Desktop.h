@@ -1,0 +1,25 @@
+#pragma once
+// What a window of the program asks of the desktop's window manager, and
+// what it does when the manager does more than it asked for.
+
+class QWidget;
+
+namespace ui {
+
+enum class Border {
+    FixedToolWindow,  // narrow title bar, close box only, no task-bar entry
+    FixedNoTitle,     // neither caption nor control box: a fixed border, no title bar
+};
+
+// Asks the window manager of an X desktop for the border that `border`
+// describes: no resizing, no minimise or maximise button, no task-bar entry.
+// Call once the window has its native window and before it is first shown;
+// does nothing on other platforms.
+void askForBorder(QWidget* window, Border border);
+
+// A window manager may still minimise or maximise a window that asked for no
+// such button: the window then comes back at once in its normal state, on
+// top, so that a modal window never hides the window it blocks.
+void keepNormalState(QWidget* window);
+
+}  // namespace ui
