@@ -309,6 +309,8 @@ CommandButton::CommandButton(Form* form, const QString& name, const QString& cap
     placeTwips(this, left, top, width, height);
     setDesign(this, designFont("MS Sans Serif", 8.25));
     setAutoDefault(false);
+    // The button takes the focus on a click itself (mousePressEvent).
+    setFocusPolicy(Qt::TabFocus);
     connect(this, &QPushButton::clicked, this, &CommandButton::Click);
 }
 
@@ -319,6 +321,21 @@ void CommandButton::setDesignFont(const QString& name, double points, bool bold,
 QString CommandButton::describe() const {
     return Control::describe() + " caption=" + quoted(text()) + (hasFocus() ? " focus" : "") +
            (isEnabled() ? "" : " disabled");
+}
+
+void CommandButton::mousePressEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton) {
+        // The box that loses the focus may refuse its value with a warning;
+        // the release then went to the warning, and a press taken now would
+        // leave the button down for good.
+        const auto shows = Form::modalShows();
+        setFocus(Qt::MouseFocusReason);
+        if (Form::modalShows() != shows) {
+            e->accept();
+            return;
+        }
+    }
+    QPushButton::mousePressEvent(e);
 }
 
 void CommandButton::keyPressEvent(QKeyEvent* e) {

@@ -210,6 +210,8 @@ Q_SIGNALS:
 protected:
     // Enter on a focused button presses it, as Space does.
     void keyPressEvent(QKeyEvent* e) override;
+    // A click gives the button the focus before it presses it.
+    void mousePressEvent(QMouseEvent* e) override;
 };
 
 // Option buttons of one window form one group: selecting one deselects the

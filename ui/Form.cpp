@@ -184,6 +184,7 @@ void Form::Unload() {
 }
 
 void Form::showModal(Form* form) {
+    ++modalShows_;
     QPointer<Form> f(form);
     QPointer<QWidget> below = QApplication::activeWindow();
     f->loading_ = true;

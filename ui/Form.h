@@ -51,6 +51,9 @@ public:
     // Loads, displays and waits until the window has been unloaded. Takes
     // ownership of the window. Shows nest.
     static void showModal(Form* form);
+    // How many modal shows have begun in this run: a handler can tell
+    // whether a window came up while it ran.
+    static std::uint64_t modalShows() { return modalShows_; }
 
     template <class F, class... Args>
     static void show(Args&&... args) { showModal(new F(std::forward<Args>(args)...)); }
@@ -92,6 +95,7 @@ private:
     std::vector<Graphic*> graphics_;  // in the order they were created: the painting order
     QPointer<Graphic> grab_;
     bool ownCursor_ = false;
+    static inline std::uint64_t modalShows_ = 0;
 };
 
 }  // namespace ui

@@ -359,6 +359,39 @@ TEST_F(StendTest, LeavingAFieldByTabMouseOrOkAppliesItsRule) {
     EXPECT_EQ(m.rnd.next(), twin.rnd.next());
 }
 
+// Pressing OK leaves the field, whose refused value brings up the warning:
+// the release goes to the warning, so OK must not stay pressed, and the bench
+// stays open at its last accepted value until the next click on OK.
+TEST_F(StendTest, PressOnOkWithARefusedFieldLeavesOkUpAndTheBenchOpen) {
+    Warnings warnings;
+    bool unloaded = false;
+    onBench([&](bench::Stend& s) {
+        enter(s.Text1, "10");
+        const Reading accepted = shown(s);
+        typeInto(s.Text1, "-0.1");
+        QTest::mousePress(s.Command1, Qt::LeftButton);
+        EXPECT_EQ(warnings.names(), QStringList{"Err_Uz"});
+        EXPECT_FALSE(s.Command1->isDown());
+        QTest::mouseRelease(s.Command1, Qt::LeftButton);
+        EXPECT_FALSE(s.isUnloaded());
+        EXPECT_EQ(s.Text1->text(), " 10");
+        EXPECT_TRUE(QTest::qWaitFor([&] { return s.Text1->hasFocus(); }));
+        EXPECT_EQ(shown(s), accepted);
+        EXPECT_EQ(m.stend.StendU, 10.0);
+        // OK is drawn up: as it looks before any press.
+        EXPECT_EQ(s.Command1->grab().toImage(), [&] {
+            bench::Stend fresh(m);
+            fresh.Command1->resize(s.Command1->size());
+            return fresh.Command1->grab().toImage();
+        }());
+
+        QTest::mouseClick(s.Command1, Qt::LeftButton);
+        unloaded = s.isUnloaded();
+    });
+    EXPECT_TRUE(unloaded);
+    EXPECT_EQ(warnings.seen.size(), 1u);
+}
+
 // The close box unloads the bench and runs no handler: what was typed and not
 // yet entered is neither stored nor warned about.
 TEST_F(StendTest, CloseBoxAppliesNoRule) {
