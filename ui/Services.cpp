@@ -1,11 +1,13 @@
 #include "Services.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPalette>
 #include <QPointer>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
 
@@ -22,6 +24,11 @@ std::function<void()>& endHook() {
 }  // namespace
 
 void initApplication(QApplication& app) {
+    // The program speaks Russian only, the toolkit's own texts too (the
+    // buttons of a message box, a text box's menu), whatever the locale.
+    auto* toolkit = new QTranslator(&app);
+    if (toolkit->load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        app.installTranslator(toolkit);
     installFontSubstitutions();
     // One look on every desktop: the grey of the design's windows and buttons.
     app.setStyle(QStyleFactory::create("Fusion"));

@@ -6,8 +6,9 @@ class QApplication;
 
 namespace ui {
 
-// Style, palette, default font and font substitutions shared by the program,
-// its tests and the snapshot tool; call once after the QApplication exists.
+// The toolkit's Russian texts, style, palette, default font and font
+// substitutions shared by the program, its tests and the snapshot tool; call
+// once after the QApplication exists, before any window.
 void initApplication(QApplication& app);
 
 enum class Answer { Yes, No };

@@ -30,6 +30,7 @@ protected:
             title = box->windowTitle();
             icon = box->icon();
             defaultIsYes = box->defaultButton() == box->button(QMessageBox::Yes);
+            buttons = {box->button(QMessageBox::Yes)->text(), box->button(QMessageBox::No)->text()};
             if (button)
                 QTest::mouseClick(box->button(*button), Qt::LeftButton);
             else
@@ -42,6 +43,7 @@ protected:
     std::unique_ptr<Form1> form;
     int ends = 0;
     QString asked, title;
+    QStringList buttons;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     bool defaultIsYes = false;
 };
@@ -144,6 +146,8 @@ TEST_F(Form1Test, ExitQuestionAnsweredYesOrEnterEndsTheProgram) {
     EXPECT_EQ(title, QStringLiteral("Выход"));
     EXPECT_EQ(icon, QMessageBox::Question);
     EXPECT_TRUE(defaultIsYes);
+    // In Russian whatever the locale the tests run under, with their access keys.
+    EXPECT_EQ(buttons, QStringList({"&Да", "&Нет"}));
     answerExit(std::nullopt);  // Enter takes the default button
     EXPECT_EQ(ends, 2);
     answerExit(QMessageBox::No);

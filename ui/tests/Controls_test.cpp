@@ -1,7 +1,9 @@
+#include <QMenu>
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
 #include <functional>
+#include <memory>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -231,6 +233,23 @@ TEST(Label, BreaksLinesOnlyAtBlanks) {
     const QImage b = uitest::grab(first).copy(0, 0, first->width(), lineHeight);
     EXPECT_EQ(a, b);
     EXPECT_NE(uitest::grab(whole), uitest::grab(first));
+}
+
+}  // namespace
+
+namespace {
+
+// The toolkit's own texts are Russian whatever the locale: a text box's menu.
+TEST(TextBox, ContextMenuInRussian) {
+    Blank f;
+    auto* t = new ui::TextBox(&f, "Text1", 120, 120, 1200, 285);
+    std::unique_ptr<QMenu> menu(t->createStandardContextMenu());
+    QStringList texts;
+    for (QAction* a : menu->actions())
+        if (!a->isSeparator()) texts << a->text();
+    for (QString& x : texts) x = x.section('\t', 0, 0);
+    EXPECT_EQ(texts, QStringList({"&Отменить действие", "&Повторить действие", "&Вырезать", "&Копировать",
+                                  "В&ставить", "Удалить", "Выделить всё"}));
 }
 
 }  // namespace
