@@ -1,5 +1,6 @@
 #include "About.h"
 
+#include <QFontMetrics>
 #include <QPixmap>
 
 #include "MarbleTexture.h"
@@ -21,27 +22,30 @@ std::function<QDate()>& todaySource() {
 QDate today() { return todaySource() ? todaySource()() : QDate::currentDate(); }
 
 // Purpose and configuration: two headed sections, headings centred by blanks,
-// items indented behind a dash with their values lined up by blanks.
+// items indented behind a dash with their values lined up by blanks. The
+// blanks are counted for the box's font (Liberation Sans 11 px, a blank 3 px
+// wide, the text area 425 px across). The figures are what a Debian 12
+// desktop on a 64-bit PC needs, from its installation guide.
 const QString& information() {
     static const QString text = QStringLiteral(
-        "                                                    Назначение\n"
+        "                                                           Назначение\n"
         "Программа предназначена для использования в учебном процессе, в том\n"
         "числе при дистанционном обучении, при изучении прикладных электро-\n"
         "технических дисциплин студентами широкого круга специальностей.\n"
         "\n"
-        "                                       Сведения о конфигурации\n"
+        "                                               Сведения о конфигурации\n"
         "Для эффективной работы с программой необходима конфигурация\n"
         "персонального компьютера не ниже следующей:\n"
         "      -  процессор                 x86-64, 1 ГГц\n"
-        "      -  память                     64 Мб  ОЗУ\n"
+        "      -  память                       1 Гб  ОЗУ\n"
         "\n"
         "Операционная система:\n"
         "      -  Linux с графическим рабочим столом и Qt 6 (Debian 12)\n"
         "\n"
         "Настройки операционной системы:\n"
         "      -  Рабочий стол:           не менее 800 на 600 точек\n"
-        "      -  Цветовая палитра:    не менее 256 цветов\n"
-        "      -  Размер шрифта:        Мелкий шрифт\n");
+        "      -  Цветовая палитра:   не менее 256 цветов\n"
+        "      -  Размер шрифта:       Мелкий шрифт\n");
     return text;
 }
 
@@ -65,6 +69,16 @@ ui::Label* plain(ui::Form* f, const QString& name, int left, int top, int width,
     l->setTransparent(true);
     l->setCaption(text);
     return l;
+}
+
+// The underline of a label's first word, from the label's left edge. It takes
+// its length from the font the label is shown in: the installed face is wider
+// or narrower than the one the window was designed in.
+ui::Line* underline(ui::Form* f, const QString& name, const ui::Label* l, int y) {
+    const QString word = l->caption().section(QLatin1Char(' '), 0, 0);
+    const int x1 = l->x() * ui::TwipsPerPixel;
+    const int x2 = x1 + QFontMetrics(l->font()).horizontalAdvance(word) * ui::TwipsPerPixel;
+    return new ui::Line(f, name, x1, y, x2, y);
 }
 
 }  // namespace
@@ -108,10 +122,10 @@ About::About(kv::Module1& m) : ui::Form("About", ui::Border::FixedToolWindow), m
     Line1 = new ui::Line(this, "Line1", 720, 3480, 7680, 3480);
     Label1 = plain(this, "Label1", 960, 3600, 5775, 255,
                    QStringLiteral("Исполнитель:  студент учебной группы"), true);
-    Line2 = new ui::Line(this, "Line2", 960, 3840, 2040, 3840);
+    Line2 = underline(this, "Line2", Label1, 3840);
     Label2 = plain(this, "Label2", 1320, 3840, 3975, 255, QStringLiteral("разработчик программы «Кварилон»"));
     Label7 = plain(this, "Label7", 960, 4080, 1815, 255, QStringLiteral("Руководители:"), true);
-    Line3 = new ui::Line(this, "Line3", 960, 4320, 2280, 4320);
+    Line3 = underline(this, "Line3", Label7, 4320);
     Label8 =
         plain(this, "Label8", 1320, 4320, 6255, 255,
               QStringLiteral("преподаватель кафедры, кандидат технических наук, — руководитель проекта"));

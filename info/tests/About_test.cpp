@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QTextDocument>
 #include <QTimer>
+#include <climits>
 
 #include "GuiTest.h"
 #include "InfoTest.h"
@@ -209,14 +210,12 @@ TEST_F(AboutTest, PanelTextsAndInformationAsDesigned) {
         EXPECT_EQ(text.count('\n'), 18);
         EXPECT_TRUE(text.endsWith('\n'));
         const QStringList lines = text.split('\n');
-        for (int i : {0, 5}) EXPECT_TRUE(lines[i].startsWith("          ")) << "heading centred: " << i;
         EXPECT_EQ(lines[0].trimmed(), QStringLiteral("Назначение"));
         EXPECT_EQ(lines[5].trimmed(), QStringLiteral("Сведения о конфигурации"));
         EXPECT_EQ(lines[11], QStringLiteral("Операционная система:"));
         EXPECT_EQ(lines[14], QStringLiteral("Настройки операционной системы:"));
         for (int i : {8, 9, 12, 15, 16, 17}) EXPECT_TRUE(lines[i].trimmed().startsWith('-')) << i;
-        for (const char* item : {"Debian 12", "800 на 600 точек", "256 цветов", "Мелкий шрифт", "Мб  ОЗУ"})
-            EXPECT_TRUE(text.contains(QString::fromUtf8(item))) << item;
+        EXPECT_TRUE(lines[12].contains(QStringLiteral("Debian 12")));
         // No line wraps in the box: the structure stays as written.
         const QFontMetrics fm(a->Text1->font());
         const int room = a->Text1->viewport()->width() - 2 * int(a->Text1->document()->documentMargin());
@@ -225,6 +224,72 @@ TEST_F(AboutTest, PanelTextsAndInformationAsDesigned) {
         QTest::keyClicks(a->Text1, "abc");
         EXPECT_EQ(a->Text1->text(), text);
         EXPECT_EQ(a->Text1->palette().color(QPalette::Base), QColor(0xC0, 0xC0, 0xC0));
+    });
+}
+
+// The installed faces are not as wide as the design's fonts: the blanks of the
+// information text and the underlines are measured in the fonts shown.
+TEST_F(AboutTest, InformationHeadingsCentredAndValuesLinedUpInTheBoxesFont) {
+    show([&](About* a) {
+        const QFontMetrics fm(a->Text1->font());
+        const int blank = fm.horizontalAdvance(' ');
+        const double room = a->Text1->viewport()->width() - 2 * a->Text1->document()->documentMargin();
+        const QStringList lines = a->Text1->text().split('\n');
+        const auto lineWith = [&](const QString& part) {
+            for (const QString& l : lines)
+                if (l.contains(part)) return l;
+            ADD_FAILURE() << "no line with " << part.toStdString();
+            return QString();
+        };
+
+        for (const char* text : {"Назначение", "Сведения о конфигурации"}) {
+            const QString heading = QString::fromUtf8(text);
+            const QString line = lineWith(heading);
+            const int lead = fm.horizontalAdvance(line.left(line.indexOf(heading)));
+            EXPECT_NEAR(lead + fm.horizontalAdvance(heading) / 2.0, room / 2, blank) << heading.toStdString();
+        }
+
+        struct Item {
+            QString name, value;
+        };
+        const std::vector<std::vector<Item>> sections = {
+            {{"процессор", "x86-64, 1 ГГц"}, {"память", "1 Гб  ОЗУ"}},
+            {{"Рабочий стол:", "не менее 800 на 600 точек"},
+             {"Цветовая палитра:", "не менее 256 цветов"},
+             {"Размер шрифта:", "Мелкий шрифт"}}};
+        for (const std::vector<Item>& items : sections) {
+            int first = INT_MAX, last = INT_MIN;
+            for (const Item& item : items) {
+                SCOPED_TRACE(item.name.toStdString());
+                const QString line = lineWith(item.name);
+                // Indent, "-  name", blanks, and the value to the end of the line.
+                ASSERT_TRUE(line.endsWith(item.value)) << line.toStdString();
+                const QString before = line.chopped(item.value.size());
+                ASSERT_EQ(before.trimmed(), "-  " + item.name);
+                ASSERT_TRUE(before.endsWith("  "));
+                const int start = fm.horizontalAdvance(before);
+                first = std::min(first, start);
+                last = std::max(last, start);
+            }
+            EXPECT_LE(last - first, blank) << items[0].name.toStdString();
+        }
+    });
+}
+
+TEST_F(AboutTest, UnderlinesSpanTheirWordsInTheLabelsFont) {
+    show([&](About* a) {
+        const struct {
+            ui::Label* label;
+            QString word;
+            ui::Line* line;
+        } rows[] = {{a->Label1, "Исполнитель:", a->Line2}, {a->Label7, "Руководители:", a->Line3}};
+        for (const auto& r : rows) {
+            SCOPED_TRACE(r.word.toStdString());
+            ASSERT_TRUE(r.label->caption().startsWith(r.word));
+            const int word = QFontMetrics(r.label->font()).horizontalAdvance(r.word);
+            EXPECT_EQ(ui::px(r.line->X1()), r.label->x());
+            EXPECT_EQ(ui::px(r.line->X2()) - ui::px(r.line->X1()), word);
+        }
     });
 }
 
