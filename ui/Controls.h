@@ -226,6 +226,10 @@ public:
 
 Q_SIGNALS:
     void Click();
+
+protected:
+    // Without a caption the whole box reacts, not the round indicator alone.
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 };
 
 // Interval in milliseconds and an enabled switch; switching off and on

@@ -181,6 +181,32 @@ TEST(Sel_Data, DpmThenOption3GivesModel8AndTheNextOpeningShowsIt) {
     });
 }
 
+// A caption-less option reacts anywhere in its designed box, not only on its
+// round indicator.
+TEST(Sel_Data, AClickAnywhereInAnOptionsBoxSelectsIt) {
+    kv::Module1 m = startUp();
+    withSel(m, [&](Sel_Data* w) {
+        auto* first = uitest::find<ui::OptionButton>(w, "Option1");
+        auto* o = uitest::find<ui::OptionButton>(w, "Option3");
+        ASSERT_EQ(o->size(), QSize(25, 17));
+        const QPoint spots[] = {{o->width() - 1, 0}, {o->width() - 1, o->height() - 1}, {o->width() - 5, 8}, {0, 0}};
+        for (const QPoint& at : spots) {
+            SCOPED_TRACE(::testing::Message() << at.x() << "," << at.y());
+            uitest::mouseClick(first, Qt::LeftButton, {}, QPoint(first->width() - 2, 8));
+            ASSERT_TRUE(first->value());
+            uitest::mouseClick(o, Qt::LeftButton, {}, at);
+            EXPECT_TRUE(o->value());
+            EXPECT_EQ(w->MtrSel, 3);
+        }
+        // Just beside the box nothing reacts.
+        uitest::mouseClick(first, Qt::LeftButton, {}, QPoint(first->width() - 2, 8));
+        uitest::mouseClick(w, Qt::LeftButton, {}, o->geometry().topRight() + QPoint(2, 8));
+        EXPECT_TRUE(first->value());
+        EXPECT_EQ(w->MtrSel, 1);
+        w->close();
+    });
+}
+
 TEST(Sel_Data, ChangeOfSeriesKeepsTheRow) {
     kv::Module1 m = startUp();
     withSel(m, [&](Sel_Data* w) {
