@@ -159,18 +159,19 @@ void Tech_Data::Form_Load() {
         boxes[r]->setText(QString::fromStdString(kv::Num_Str(m_.par.*Members[r])));
 }
 
-QString Tech_Data::Fault(const kv::Mtr_Par& p) const {
+Tech_Data::Refusal Tech_Data::Fault(const kv::Mtr_Par& p) const {
     const auto captions = Captions();
+    const auto boxes = Boxes();
     for (std::size_t r = 0; r < Members.size(); ++r)
         if (!std::isfinite(p.*Members[r]))
-            return QString("Недопустимо большое число в поле «%1»!").arg(captions[r]->caption().trimmed());
+            return {QString("Недопустимо большое число в поле «%1»!").arg(captions[r]->caption().trimmed()), boxes[r]};
 
-    if (p.Mh == 0) return "Номинальный момент на валу не может быть равен нулю!";
-    if (p.Ms == 0) return "Пусковой момент не может быть равен нулю!";
-    if (p.Ms == p.Mh) return "Пусковой момент не может быть равен номинальному моменту на валу!";
+    if (p.Mh == 0) return {"Номинальный момент на валу не может быть равен нулю!", Mht};
+    if (p.Ms == 0) return {"Пусковой момент не может быть равен нулю!", Mst};
+    if (p.Ms == p.Mh) return {"Пусковой момент не может быть равен номинальному моменту на валу!", Mst};
     if (p.Uh == p.dUsh)
-        return "Номинальное напряжение питания не может быть равно падению напряжения под парой щеток!";
-    if (p.Uh == p.Ut) return "Номинальное напряжение питания не может быть равно напряжению трогания!";
+        return {"Номинальное напряжение питания не может быть равно падению напряжения под парой щеток!", Uht};
+    if (p.Uh == p.Ut) return {"Номинальное напряжение питания не может быть равно напряжению трогания!", Uht};
 
     // The model's own equations, on a scratch copy: a refused set never
     // reaches the shared state.
@@ -178,9 +179,9 @@ QString Tech_Data::Fault(const kv::Mtr_Par& p) const {
     probe.par = p;
     probe.Calc_Drv();
     if (!std::isfinite(probe.drv.n_0))
-        return "Частота вращения идеального холостого хода не вычисляется при этих значениях!";
-    if (!std::isfinite(probe.drv.Is)) return "Пусковой ток не вычисляется при этих значениях!";
-    return "Ток при напряжении трогания не вычисляется при этих значениях!";
+        return {"Частота вращения идеального холостого хода не вычисляется при этих значениях!", nht};
+    if (!std::isfinite(probe.drv.Is)) return {"Пусковой ток не вычисляется при этих значениях!", Iht};
+    return {"Ток при напряжении трогания не вычисляется при этих значениях!", Utt};
 }
 
 void Tech_Data::Command1_Click() {
@@ -190,9 +191,12 @@ void Tech_Data::Command1_Click() {
         typed.*Members[r] = kv::readNumber(boxes[r]->text().toStdString());
 
     // Data for which the equations are not defined are refused; the window
-    // stays open with the boxes as typed.
+    // stays open with the boxes as typed, and the value to mend has the focus.
     if (!kv::Eq_Defined(typed)) {
-        ui::Form::show<Err_Data>(Fault(typed));
+        const Refusal refusal = Fault(typed);
+        ui::Form::show<Err_Data>(refusal.message);
+        refusal.box->setFocus();
+        activateWindow();
         return;
     }
     m_.par = typed;

@@ -49,8 +49,12 @@ private:
     std::array<ui::TextBox*, 10> Boxes() const;
     std::array<ui::Label*, 10> Captions() const;
     // For data that the equations are not defined for: the message that
-    // names the quantity at fault.
-    QString Fault(const kv::Mtr_Par& p) const;
+    // names the quantity at fault, and the box that holds it.
+    struct Refusal {
+        QString message;
+        ui::TextBox* box;
+    };
+    Refusal Fault(const kv::Mtr_Par& p) const;
 
     kv::Module1& m_;
 };

@@ -194,11 +194,13 @@ TEST(Tech_Data, CloseBoxDiscardsWhatWasTyped) {
 }
 
 // Values for which the motor equations are not defined: the window keeps
-// every box as typed and says which quantity is at fault.
+// every box as typed, says which quantity is at fault and gives its box the
+// focus, where the user types next.
 struct Undefined {
     const char* what;
     std::vector<std::pair<const char*, const char*>> typed;
     const char* message;
+    const char* focus;
 };
 
 void PrintTo(const Undefined& u, std::ostream* os) { *os << u.what; }
@@ -243,6 +245,10 @@ TEST_P(Tech_DataRefusal, StoresNothingWarnsAndKeepsTheTyping) {
         EXPECT_EQ(texts(w), typed);
         EXPECT_TRUE(same(m.par, par));
         EXPECT_TRUE(same(m.drv, drv));
+        ui::TextBox* refused = box(w, u.focus);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return refused->hasFocus(); })) << "focus on " << u.focus;
+        QTest::keyClick(w->windowHandle(), Qt::Key_7);
+        EXPECT_TRUE(refused->text().endsWith('7'));
         w->close();
     });
     EXPECT_TRUE(same(m.par, par));
@@ -251,30 +257,30 @@ TEST_P(Tech_DataRefusal, StoresNothingWarnsAndKeepsTheTyping) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, Tech_DataRefusal,
     ::testing::Values(
-        Undefined{"Mh = 0", {{"Mht", "0"}}, "Номинальный момент на валу не может быть равен нулю!"},
-        Undefined{"Ms = 0", {{"Mst", ""}}, "Пусковой момент не может быть равен нулю!"},
+        Undefined{"Mh = 0", {{"Mht", "0"}}, "Номинальный момент на валу не может быть равен нулю!", "Mht"},
+        Undefined{"Ms = 0", {{"Mst", ""}}, "Пусковой момент не может быть равен нулю!", "Mst"},
         Undefined{"Ms = Mh",
                   {{"Mst", "0.981"}},
-                  "Пусковой момент не может быть равен номинальному моменту на валу!"},
+                  "Пусковой момент не может быть равен номинальному моменту на валу!", "Mst"},
         Undefined{"Uh = dUsh",
                   {{"Uht", "0 .2"}},
-                  "Номинальное напряжение питания не может быть равно падению напряжения под парой щеток!"},
+                  "Номинальное напряжение питания не может быть равно падению напряжения под парой щеток!", "Uht"},
         Undefined{"Uh = Ut",
                   {{"Utt", "12"}},
-                  "Номинальное напряжение питания не может быть равно напряжению трогания!"},
+                  "Номинальное напряжение питания не может быть равно напряжению трогания!", "Uht"},
         Undefined{"value beyond a double",
                   {{"nht", "1e999"}},
-                  "Недопустимо большое число в поле «Номинальная частота вращения»!"},
+                  "Недопустимо большое число в поле «Номинальная частота вращения»!", "nht"},
         Undefined{"negative value beyond a double",
                   {{"KPDht", "-1e400"}},
-                  "Недопустимо большое число в поле «КПД в номинальном режиме работы»!"},
+                  "Недопустимо большое число в поле «КПД в номинальном режиме работы»!", "KPDht"},
         Undefined{"n_0 overflows",
                   {{"nht", "1e308"}},
-                  "Частота вращения идеального холостого хода не вычисляется при этих значениях!"},
-        Undefined{"Is overflows", {{"Iht", "1e308"}}, "Пусковой ток не вычисляется при этих значениях!"},
+                  "Частота вращения идеального холостого хода не вычисляется при этих значениях!", "nht"},
+        Undefined{"Is overflows", {{"Iht", "1e308"}}, "Пусковой ток не вычисляется при этих значениях!", "Iht"},
         Undefined{"It overflows",
                   {{"Utt", "1e308"}, {"Uht", "0.3"}},
-                  "Ток при напряжении трогания не вычисляется при этих значениях!"}));
+                  "Ток при напряжении трогания не вычисляется при этих значениях!", "Utt"}));
 
 TEST(Tech_Data, RefusedValuesCanBeMendedAndStored) {
     kv::Module1 m = arbitrary();
