@@ -92,6 +92,10 @@ Work_Chrct::Work_Chrct(kv::Module1& m, Chrct_Wait* wait)
     // Axis titles; the subscripts stand in the blanks after the letters P.
     Label3[1] = chartLabel(this, "Label3", 600, 480, 375, 375, 13.5, true, Align::Center, "η  ", 1);
     Label3[1]->setDesignFont("Symbol", 13.5, true, true);
+    // Centred with its two blanks, which make room for ",%": a label that may
+    // wrap leaves blanks at a line's end out of its centring, and η would
+    // stand on the comma.
+    Label3[1]->setWordWrap(false);
     Label34 = chartLabel(this, "Label34", 840, 480, 375, 375, 12, true, Align::Left, ",%");
     Label34->setDesignFont("Symbol", 12, true, true);
     Label34->setTransparent(true);
@@ -115,7 +119,9 @@ Work_Chrct::Work_Chrct(kv::Module1& m, Chrct_Wait* wait)
     Label32[0] = subscriptLabel(this, "Label32", 2520, 6960, "1", 0);
     Line27 = new ui::Line(this, "Line27", 4800, 6120, 5040, 6120, 0x00C800FF, 3);
     Label31 = titleLabel(this, "Label31", 5160, 5880, 1455, 495, Align::Center, "Мощность на валу , P");
-    Label33[0] = subscriptLabel(this, "Label33", 6300, 6240, "2", 0);
+    // The fonts in use end the centred line's P further left than "2" was
+    // placed for; it stands as close after that P as "1" after Label30's.
+    Label33[0] = subscriptLabel(this, "Label33", 6210, 6240, "2", 0);
     Line18 = new ui::Line(this, "Line18", 8400, 6120, 8640, 6120, 0x00FF0000, 3);
     Label26 = titleLabel(this, "Label26", 8760, 5880, 1815, 495, Align::Center, "Потребляемый ток , I");
     Line25 = new ui::Line(this, "Line25", 8400, 6840, 8640, 6840, 0x000000FF, 3);

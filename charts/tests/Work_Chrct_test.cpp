@@ -1,7 +1,12 @@
+#include <QFontMetrics>
+#include <QPainter>
 #include <QTest>
 #include <cmath>
+#include <cstdlib>
+#include <vector>
 #include <gtest/gtest.h>
 
+#include "ChartParts.h"
 #include "ChartTest.h"
 #include "Controls.h"
 #include "GuiTest.h"
@@ -170,6 +175,113 @@ TEST(Work_Chrct, EfficiencyWithoutNoLoadCurrentStartsAtTheFirstStep) {
     const auto [s, surface, window] = charttest::drawChart(m, 1);
     EXPECT_EQ(s.chartsShown, 1);
     EXPECT_EQ(pixelAt(surface, eta.points[1].x, eta.points[1].y).rgb(), QColor(255, 255, 0).rgb());
+}
+
+bool isInk(const QImage& img, int x, int y) { return img.pixel(x, y) != ui::vbColor(charts::ChartGrey).rgb(); }
+
+// Runs of adjacent pixel columns of an area in which an image shows ink,
+// anything but the chart's grey, left to right.
+struct Columns {
+    int first, last;
+    bool operator==(const Columns&) const = default;
+    friend void PrintTo(const Columns& c, std::ostream* os) { *os << c.first << '-' << c.last; }
+};
+std::vector<Columns> inkColumns(const QImage& img, const QRect& area) {
+    std::vector<Columns> runs;
+    for (int x = area.left(); x <= area.right(); ++x) {
+        bool ink = false;
+        for (int y = area.top(); y <= area.bottom() && !ink; ++y) ink = isInk(img, x, y);
+        if (!ink) continue;
+        if (!runs.empty() && runs.back().last == x - 1)
+            runs.back().last = x;
+        else
+            runs.push_back({x, x});
+    }
+    return runs;
+}
+
+// The smallest rectangle holding an image's ink within an area.
+QRect inkBox(const QImage& img, const QRect& area) {
+    QRect box;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (isInk(img, x, y)) box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+// A label painted by itself on the chart's grey, in the window's pixels.
+QImage alone(const ui::Label* l) {
+    QImage img(l->form()->size(), QImage::Format_ARGB32_Premultiplied);
+    img.fill(ui::vbColor(charts::ChartGrey));
+    QPainter(&img).drawImage(l->pos(), uitest::grabAlone(l));
+    return img;
+}
+
+// Where η meets a comma every sign shows by itself: over both labels the
+// window's runs of ink columns are those of each label alone, in reading
+// order, so no sign runs into or covers another.
+TEST(Work_Chrct, EtaAndCommaStandApart) {
+    struct Case {
+        const char* left;
+        const char* right;
+        std::size_t rightSigns;  // ink runs of the right label by itself
+    };
+    const Case cases[] = {{"Label3(1)", "Label34", 2},  // η, then "," and "%"
+                          {"Label28", "Label29", 1}};  // "КПД ,", then η
+    kv::Module1 m;
+    startUp(m);
+    bool seen = false;
+    showChart(m, 1, {{}, [&](ui::Form& chart) {
+        seen = true;
+        const QImage window = chart.grab().toImage();
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.right);
+            const auto* left = chart.findChild<ui::Label*>(c.left);
+            const auto* right = chart.findChild<ui::Label*>(c.right);
+            ASSERT_TRUE(left && right);
+            const QRect area = left->geometry() | right->geometry();
+            std::vector<Columns> want = inkColumns(alone(left), area);
+            const std::vector<Columns> ofRight = inkColumns(alone(right), area);
+            EXPECT_EQ(ofRight.size(), c.rightSigns);
+            want.insert(want.end(), ofRight.begin(), ofRight.end());
+            EXPECT_EQ(inkColumns(window, area), want);
+        }
+    }});
+    EXPECT_TRUE(seen);
+}
+
+// In the legend each subscript stands to its P, the last letter of its
+// label's second line, as the other does: as many blank columns after the
+// P's ink and as far below its foot.
+TEST(Work_Chrct, LegendSubscriptsFollowTheirPAlike) {
+    struct Case {
+        const char* text;
+        const char* subscript;
+    };
+    const Case cases[] = {{"Label30", "Label32(0)"}, {"Label31", "Label33(0)"}};
+    kv::Module1 m;
+    startUp(m);
+    std::vector<QPoint> gaps;
+    showChart(m, 1, {{}, [&](ui::Form& chart) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.text);
+            const auto* text = chart.findChild<ui::Label*>(c.text);
+            const auto* sub = chart.findChild<ui::Label*>(c.subscript);
+            ASSERT_TRUE(text && sub);
+            const QImage letters = alone(text);
+            const QRect second = text->geometry().adjusted(0, QFontMetrics(text->font()).lineSpacing(), 0, 0);
+            const std::vector<Columns> runs = inkColumns(letters, second);
+            ASSERT_FALSE(runs.empty());
+            const QRect p = inkBox(letters, QRect(QPoint(runs.back().first, second.top()),
+                                                  QPoint(runs.back().last, second.bottom())));
+            const QRect digit = inkBox(alone(sub), sub->geometry());
+            ASSERT_FALSE(digit.isNull());
+            gaps.push_back({digit.left() - p.right() - 1, digit.top() - p.bottom()});
+        }
+    }});
+    ASSERT_EQ(gaps.size(), 2u);
+    EXPECT_LE(std::abs(gaps[1].x() - gaps[0].x()), 1) << gaps[0].x() << " vs " << gaps[1].x();
+    EXPECT_LE(std::abs(gaps[1].y() - gaps[0].y()), 1) << gaps[0].y() << " vs " << gaps[1].y();
 }
 
 }  // namespace
