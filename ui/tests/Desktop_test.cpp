@@ -125,14 +125,21 @@ TEST(Desktop, MinimisedOrMaximisedWindowComesBackAtOnce) {
             // for; where it grants one, the window leaves it at once.
             if (!uitest::onXServer() || r.state == Qt::WindowMinimized)
                 EXPECT_TRUE(QTest::qWaitFor([&] { return bool(states.seen & r.state); })) << "never given the state";
-            EXPECT_TRUE(QTest::qWaitFor([&] { return w->windowState() == Qt::WindowNoState && w->isActiveWindow(); }));
+            // Back to normal for the manager too: mapped, not hidden.
+            const auto normal = [&] {
+                if (w->windowState() != Qt::WindowNoState || !w->isActiveWindow()) return false;
+                if (!uitest::onXServer()) return true;
+                const auto wmState = uitest::xProperty(w, "WM_STATE");
+                return !wmState.empty() && wmState[0] == 1 /* NormalState */ &&
+                       uitest::xAtomNames(w, "_NET_WM_STATE").filter("HIDDEN").isEmpty();
+            };
+            EXPECT_TRUE(QTest::qWaitFor(normal));
             EXPECT_TRUE(w->isVisible());
             EXPECT_EQ(w->size(), QSize(200, 100));
             if (uitest::onXServer()) {
                 const auto stack = uitest::xProperty(nullptr, "_NET_CLIENT_LIST_STACKING");
                 const auto at = [&](const QWidget* x) { return std::find(stack.begin(), stack.end(), x->winId()); };
                 EXPECT_TRUE(at(w) != stack.end() && at(&below) < at(w)) << "not above the window below";
-                EXPECT_EQ(uitest::xAtomNames(w, "_NET_WM_STATE").filter("HIDDEN"), QStringList());
             }
             ran = true;
             static_cast<ui::Form*>(w)->Unload();
