@@ -226,7 +226,9 @@ TextBox::TextBox(Form* form, const QString& name, int left, int top, int width, 
     : QLineEdit(form), Control(this, "TextBox", name, index) {
     placeTwips(this, left, top, width, height);
     setDesign(this, designFont("MS Sans Serif", 8.25));
-    setTextMargins(1, 0, 1, 0);
+    // A designed box shows its text one pixel inside its frame: the toolkit
+    // keeps two of its own, and a narrow box would scroll its text.
+    setTextMargins(-1, 0, -1, 0);
 }
 
 void TextBox::setDesignFont(const QString& name, double points, bool bold, bool italic) {

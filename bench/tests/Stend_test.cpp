@@ -1,3 +1,4 @@
+#include <QPainter>
 #include <QTest>
 #include <cmath>
 #include <functional>
@@ -390,6 +391,81 @@ TEST_F(StendTest, PressOnOkWithARefusedFieldLeavesOkUpAndTheBenchOpen) {
     });
     EXPECT_TRUE(unloaded);
     EXPECT_EQ(warnings.seen.size(), 1u);
+}
+
+// The ink of a box's text, within its sunken frame: first and last column.
+std::pair<int, int> inkColumns(const QImage& img, QRect area) {
+    int first = -1, last = -1;
+    for (int x = area.left(); x <= area.right(); ++x)
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            if (img.pixelColor(x, y) != QColor(255, 255, 255)) {
+                if (first < 0) first = x;
+                last = x;
+                break;
+            }
+    return {first, last};
+}
+
+// A box shows its text whole: as wide as the text drawn by itself, and clear
+// of the frame, nothing scrolled out of view.
+void expectShownWhole(ui::TextBox* t) {
+    SCOPED_TRACE(t->objectName().toStdString() + " \"" + t->text().toStdString() + '"');
+    ASSERT_FALSE(t->hasFocus());  // no cursor among the letters
+    const QImage box = t->grab().toImage();
+    // Inside the one-pixel frame and the shadow line beneath its top.
+    const auto [first, last] = inkColumns(box, t->rect().adjusted(1, 2, -2, -2));
+    QImage alone(200, t->height(), QImage::Format_RGB32);
+    alone.fill(Qt::white);
+    {
+        QPainter p(&alone);
+        p.setFont(t->font());
+        p.setPen(Qt::black);
+        p.drawText(alone.rect(), Qt::AlignLeft | Qt::AlignVCenter, t->text());
+    }
+    const auto [aloneFirst, aloneLast] = inkColumns(alone, alone.rect());
+    EXPECT_GE(first, 2) << "the text touches the frame";
+    EXPECT_LE(last, t->width() - 3) << "the text touches the frame";
+    EXPECT_EQ(last - first, aloneLast - aloneFirst) << "part of the text is out of view";
+}
+
+// Every text the bench writes into its boxes for a catalogue motor shows
+// whole: the rated point at the load, and the last accepted value that a
+// refusal puts back, voltages up to 1.2 times the rated one; and so does the
+// highest voltage of two decimals as the user types it.
+TEST_F(StendTest, TextsTheBenchWritesShowWhole) {
+    for (std::uint8_t k = 1; k <= 10; ++k) {
+        SCOPED_TRACE(int(k));
+        Warnings warnings;
+        m.Load_Mtr(k);
+        const kv::Mtr_Par p = m.par;
+        // The highest voltage of one decimal within the limit.
+        double highest = std::floor(1.2 * p.Uh * 10) / 10;
+        if (highest > 1.2 * p.Uh) highest = (std::floor(1.2 * p.Uh * 10) - 1) / 10;
+        onBench([&](bench::Stend& s) {
+            expectShownWhole(s.Text1);
+            expectShownWhole(s.Text2);
+            const auto putBack = [&](ui::TextBox* field, double value) {
+                enter(field, numText(value));
+                enter(field, "-1");
+                EXPECT_EQ(field->text(), numText(value));
+                QTest::keyClick(field, Qt::Key_Tab);  // the focus goes on; the value is taken again
+                expectShownWhole(field);
+            };
+            for (double v : {highest, p.Ut, p.dUsh}) {
+                putBack(s.Text1, v);
+                EXPECT_EQ(m.stend.StendU, v);
+            }
+            putBack(s.Text2, p.Ms);
+            EXPECT_EQ(m.stend.StendM, p.Ms);
+
+            double typed = std::floor(1.2 * p.Uh * 100) / 100;
+            if (typed > 1.2 * p.Uh) typed = (std::floor(1.2 * p.Uh * 100) - 1) / 100;
+            enter(s.Text1, QString::number(typed));
+            EXPECT_EQ(m.stend.StendU, typed);
+            QTest::keyClick(s.Text1, Qt::Key_Tab);
+            expectShownWhole(s.Text1);
+        });
+    }
 }
 
 // The close box unloads the bench and runs no handler: what was typed and not
