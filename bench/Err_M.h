@@ -4,7 +4,7 @@
 namespace bench {
 
 // Shown by the bench when the torque typed in is above the stall torque.
-class Err_M : public Warning {
+class Err_M : public ui::Warning {
     Q_OBJECT
 public:
     Err_M();

@@ -4,7 +4,7 @@
 namespace bench {
 
 // Shown by the bench when the torque typed in is negative.
-class Err_Mz : public Warning {
+class Err_Mz : public ui::Warning {
     Q_OBJECT
 public:
     Err_Mz();

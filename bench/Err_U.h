@@ -4,7 +4,7 @@
 namespace bench {
 
 // Shown by the bench when the voltage typed in is above its limit.
-class Err_U : public Warning {
+class Err_U : public ui::Warning {
     Q_OBJECT
 public:
     Err_U();

@@ -4,7 +4,7 @@
 namespace bench {
 
 // Shown by the bench when the voltage typed in is negative.
-class Err_Uz : public Warning {
+class Err_Uz : public ui::Warning {
     Q_OBJECT
 public:
     Err_Uz();

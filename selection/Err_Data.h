@@ -6,7 +6,7 @@
 
 namespace selection {
 
-class Err_Data : public bench::Warning {
+class Err_Data : public ui::Warning {
     Q_OBJECT
 public:
     explicit Err_Data(const QString& message);

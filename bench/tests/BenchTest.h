@@ -60,9 +60,9 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override {
         if (e->type() != QEvent::Show || !o->isWidgetType()) return false;
         auto* w = static_cast<QWidget*>(o);
-        if (!w->isWindow() || !qobject_cast<bench::Warning*>(w)) return false;
+        if (!w->isWindow() || !qobject_cast<ui::Warning*>(w)) return false;
         uitest::onModal(w->objectName(), [this](QWidget* up) {
-            auto* warning = static_cast<bench::Warning*>(up);
+            auto* warning = static_cast<ui::Warning*>(up);
             if (seen.size() == Runaway) {
                 // Warnings keep coming: fail, and close every window so that the test ends.
                 ADD_FAILURE() << "warnings keep coming";

@@ -77,7 +77,7 @@ TEST_P(WarningTest, DesignedLookWithTheFocusOnOk) {
     const Design& d = GetParam();
     bool ran = false;
     uitest::onModal(d.name, [&](QWidget* w) {
-        auto* warning = qobject_cast<bench::Warning*>(w);
+        auto* warning = qobject_cast<ui::Warning*>(w);
         ASSERT_NE(warning, nullptr);
         EXPECT_EQ(warning->caption(), QString::fromUtf8(d.caption));
         EXPECT_TRUE(w->windowFlags().testFlag(Qt::Tool));
@@ -129,7 +129,7 @@ TEST_P(WarningTest, OkAndTheCloseBoxUnloadIt) {
         uitest::onModal(d.name, [&](QWidget* w) {
             up = w;
             if (how == Close::Ok)
-                QTest::mouseClick(static_cast<bench::Warning*>(w)->Command1, Qt::LeftButton);
+                QTest::mouseClick(static_cast<ui::Warning*>(w)->Command1, Qt::LeftButton);
             else
                 w->close();
         });
@@ -150,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(Bench, WarningTest, ::testing::ValuesIn(designs),
 TEST(Err_Mz, MessageWrapsBeforeTheLastWord) {
     bool ran = false;
     uitest::onModal("Err_Mz", [&](QWidget* w) {
-        ui::Label* l = static_cast<bench::Warning*>(w)->Label1;
+        ui::Label* l = static_cast<ui::Warning*>(w)->Label1;
         const auto bands = redBands(uitest::grab(l));
         ASSERT_EQ(bands.size(), 2u);
         const QFontMetrics fm(l->font());

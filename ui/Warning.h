@@ -1,11 +1,12 @@
 #pragma once
-// The look that every warning of the program shares: a yellow window with a
-// red bold message and one OK button, which has the focus and unloads it.
+// The look that every warning of the program shares, the bench's and the
+// technical data's: a yellow window with a red bold message and one OK
+// button, which has the focus and unloads it.
 
 #include "Controls.h"
 #include "Form.h"
 
-namespace bench {
+namespace ui {
 
 struct WarningDesign {
     QString name;
@@ -14,18 +15,18 @@ struct WarningDesign {
     int left, top, width, height;                          // client area, twips
     int labelLeft, labelTop, labelWidth, labelHeight;      // Label1, twips
     int okLeft, okTop;                                     // Command1 (1215 x 495), twips
-    ui::Align align;
+    Align align;
 };
 
-class Warning : public ui::Form {
+class Warning : public Form {
     Q_OBJECT
 public:
     explicit Warning(const WarningDesign& d);
 
-    ui::Label* Label1;
-    ui::CommandButton* Command1;
+    Label* Label1;
+    CommandButton* Command1;
 
     void Command1_Click();
 };
 
-}  // namespace bench
+}  // namespace ui
