@@ -4,7 +4,8 @@
 //   startup  the moment of that paint, and exits;
 //   windows  for each window of TimedWindows, menu click to finished paint: its
 //            first opening, then beside an empty modal window of the same
-//            size over several rounds;
+//            size over several rounds, and a chart, which the progress window
+//            opens, also beside the same two windows empty;
 //   memory   the peak resident memory after every window has been opened once.
 
 #include <QAction>
@@ -29,7 +30,16 @@ struct Opening {
     bool stuck = false;
     std::int64_t ns = 0;
     QSize size;
+    QSize progress;  // the progress window's, when one came up before the window
 };
+
+// The progress window that opened the window being painted: unloaded by then,
+// not yet gone.
+QSize progressWindowSize() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("Chrct_Wait")) return w->size();
+    return {};
+}
 
 class Probe : public QObject {
 public:
@@ -66,6 +76,7 @@ private:
         watch_.arm(window, [&o, start](QWidget* w) {
             o.ns = benchmark::nowNs() - start;
             o.size = w->size();
+            o.progress = progressWindowSize();
             o.shown = true;
             w->close();
         });
@@ -77,14 +88,18 @@ private:
     }
 
     void openWindows() {
-        std::vector<std::pair<const char*, QSize>> present;
+        struct Present {
+            const char* window;
+            QSize size, progress;
+        };
+        std::vector<Present> present;
         for (const char* window : benchmark::TimedWindows) {
             const Opening o = open(window);
             if (o.stuck) benchmark::report(QStringLiteral("stuck %1").arg(window));
             else if (!o.shown) benchmark::report(QStringLiteral("missing %1").arg(window));
             else {
                 benchmark::report(QStringLiteral("first %1 %2").arg(window).arg(o.ns));
-                present.emplace_back(window, o.size);
+                present.push_back({window, o.size, o.progress});
             }
         }
         if (benchmark::mode() == "memory") {
@@ -92,13 +107,15 @@ private:
             benchmark::finish();
         }
         // Each opening beside the floor of its size, in turn, so that both see
-        // the same state of the machine.
+        // the same state of the machine; a chart also beside its two windows.
         for (int round = 0; round < Rounds; ++round)
-            for (const auto& [window, size] : present) {
-                const Opening o = open(window);
-                const std::int64_t floor = benchmark::showEmptyModal(watch_, size);
+            for (const Present& p : present) {
+                const Opening o = open(p.window);
+                const std::int64_t floor = benchmark::showEmptyModal(watch_, p.size);
+                const std::int64_t pair =
+                    p.progress.isValid() ? benchmark::showEmptyModalPair(watch_, p.progress, p.size) : 0;
                 if (o.shown)
-                    benchmark::report(QStringLiteral("window %1 %2 %3").arg(window).arg(o.ns).arg(floor));
+                    benchmark::report(QStringLiteral("window %1 %2 %3 %4").arg(p.window).arg(o.ns).arg(floor).arg(pair));
             }
         benchmark::finish();
     }

@@ -56,18 +56,50 @@ bool PaintWatch::eventFilter(QObject* o, QEvent* e) {
     return false;
 }
 
+namespace {
+
+constexpr Qt::WindowFlags TitledTool = Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+constexpr Qt::WindowFlags UntitledTool = Qt::Tool | Qt::CustomizeWindowHint;
+
+void makeEmptyModal(QDialog& dialog, const char* name, QSize size) {
+    dialog.setObjectName(name);
+    dialog.setFixedSize(size);
+    dialog.setWindowModality(Qt::ApplicationModal);
+}
+
+}  // namespace
+
 std::int64_t showEmptyModal(PaintWatch& watch, QSize size) {
     std::int64_t painted = 0;
     const std::int64_t start = nowNs();
-    QDialog dialog(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    dialog.setObjectName("empty_modal");
-    dialog.setFixedSize(size);
-    dialog.setWindowModality(Qt::ApplicationModal);
+    QDialog dialog(nullptr, TitledTool);
+    makeEmptyModal(dialog, "empty_modal", size);
     watch.arm("empty_modal", [&](QWidget*) {
         painted = nowNs();
         dialog.done(0);
     });
     dialog.exec();
+    watch.disarm();
+    return painted - start;
+}
+
+std::int64_t showEmptyModalPair(PaintWatch& watch, QSize progress, QSize chart) {
+    std::int64_t painted = 0;
+    const std::int64_t start = nowNs();
+    QDialog first(nullptr, UntitledTool);
+    makeEmptyModal(first, "empty_progress", progress);
+    watch.arm("empty_progress", [&](QWidget*) {
+        QDialog second(nullptr, TitledTool);
+        makeEmptyModal(second, "empty_chart", chart);
+        watch.arm("empty_chart", [&](QWidget*) {
+            painted = nowNs();
+            second.done(0);
+        });
+        first.hide();
+        second.exec();
+        first.done(0);
+    });
+    first.exec();
     watch.disarm();
     return painted - start;
 }

@@ -51,4 +51,12 @@ private:
 // returns the nanoseconds from its creation to the end of that paint.
 std::int64_t showEmptyModal(PaintWatch& watch, QSize size);
 
+// The floor of opening a chart, which shows the progress window first: an
+// empty modal window of the progress window's size and border (no title bar)
+// until it has painted, then from there an empty modal window of the chart's
+// size, which hides the first before it comes up, as the chart unloads the
+// progress window in its load. Nanoseconds from the first window's creation
+// to the end of the second one's first paint.
+std::int64_t showEmptyModalPair(PaintWatch& watch, QSize progress, QSize chart);
+
 }  // namespace benchmark

@@ -131,13 +131,14 @@ int main(int argc, char** argv) {
                     size.toUtf8().constData(), floorSize.toUtf8().constData());
 
     // Windows: several rounds in each process.
-    QMap<QString, std::vector<double>> open, openFloor, first;
+    QMap<QString, std::vector<double>> open, openFloor, openPairFloor, first;
     QMap<QString, QString> absent;
     for (int i = 0; i < WindowRuns; ++i) {
         const Run p = runChild("benchmark_program", "windows");
         for (const QStringList& w : p.lines.values("window")) {
             open[w.value(0)].push_back(w.value(1).toDouble());
             openFloor[w.value(0)].push_back(w.value(2).toDouble());
+            if (w.value(3).toDouble() > 0) openPairFloor[w.value(0)].push_back(w.value(3).toDouble());
         }
         for (const QStringList& w : p.lines.values("first")) first[w.value(0)].push_back(w.value(1).toDouble());
         for (const QStringList& w : p.lines.values("missing")) absent[w.value(0)] = "not built yet: its menu item shows no such window";
@@ -161,6 +162,12 @@ int main(int argc, char** argv) {
         }
         const double w = median(open[name]), wf = median(openFloor[name]);
         row(figure, ms(w), ms(wf), w / wf, WindowTarget);
+        // A chart comes after the progress window: beside those two windows empty too.
+        if (openPairFloor.contains(name)) {
+            const double pf = median(openPairFloor[name]);
+            row(QStringLiteral("… beside the progress window and %1 both empty").arg(name), ms(w), ms(pf), w / pf,
+                WindowTarget);
+        }
     }
     const double m = median(peak), mf = median(peakFloor);
     row("peak resident memory, every window opened once", mib(m), mib(mf), m / mf, MemoryTarget);
