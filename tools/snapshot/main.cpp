@@ -2,14 +2,19 @@
 // it in its loaded state to a PNG and prints its controls one a line.
 //
 //   snapshot --window NAME [--menu ITEM] [--model N | --free Uh,P2h,nh,Mh,Ih,KPDh,I0,Ms,Ut,dUsh]
-//            [--out FILE.png]
+//            [--scroll PAGES] [--out FILE.png]
 //   snapshot --list
+//
+// --scroll shows every multi-line text box of the window that many pages down.
 
 #include <QApplication>
 #include <QLocale>
 #include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <set>
@@ -86,7 +91,8 @@ void typeKeys(QWidget* target, const QString& keys) {
 // Watches windows coming up: runs the recipe's steps on the way, captures the target.
 class Driver : public QObject {
 public:
-    Driver(const snapshot::Recipe& r, QString file) : recipe_(r), file_(std::move(file)) {}
+    Driver(const snapshot::Recipe& r, QString file, int scrollPages)
+        : recipe_(r), file_(std::move(file)), scrollPages_(scrollPages) {}
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
@@ -95,6 +101,10 @@ protected:
         if (!w->isWindow()) return false;
         if (w->objectName() == recipe_.window) {
             // Shown right after its load: this is its loaded state.
+            for (auto* box : w->findChildren<QPlainTextEdit*>()) {
+                QScrollBar* bar = box->verticalScrollBar();
+                bar->setValue(std::min(bar->maximum(), scrollPages_ * bar->pageStep()));
+            }
             save(w, file_);
             describeWindow(w);
             finish();
@@ -125,6 +135,7 @@ private:
 
     snapshot::Recipe recipe_;
     QString file_;
+    int scrollPages_;
     std::set<size_t> done_;
 };
 
@@ -137,6 +148,7 @@ int main(int argc, char** argv) {
 
     QString window, menu, file;
     int model = 0;
+    int scrollPages = 0;
     QStringList freeValues;
     const QStringList args = app.arguments();
     for (int i = 1; i < args.size(); ++i) {
@@ -149,6 +161,7 @@ int main(int argc, char** argv) {
         else if (a == "--menu") menu = next();
         else if (a == "--out") file = next();
         else if (a == "--model") model = next().toInt();
+        else if (a == "--scroll") scrollPages = next().toInt();
         else if (a == "--free") freeValues = next().split(',');
         else if (a == "--list") {
             out("Form1");
@@ -203,7 +216,7 @@ int main(int argc, char** argv) {
     QAction* action = form.findChild<QAction*>(recipe.menu);
     if (!action) fail("no menu item " + recipe.menu);
 
-    Driver driver(recipe, file);
+    Driver driver(recipe, file, scrollPages);
     app.installEventFilter(&driver);
     QTimer::singleShot(0, &form, [action] { action->trigger(); });
     QTimer::singleShot(20000, &form, [window] { fail(window + " did not come up"); });
