@@ -5,8 +5,9 @@
 #include <QPointer>
 #include <QWidget>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
-#include <vector>
+#include <string>
 #include <xcb/xcb.h>
 
 namespace ui {

@@ -76,7 +76,8 @@ TEST_F(MyMindTest, LoadClosesTheAboutWindowDisarmsAndShowsTheCoveredField) {
             EXPECT_GT(frame[0], 0u);
             EXPECT_EQ(frame, std::vector<std::uint32_t>(4, frame[0]));
         }
-        EXPECT_EQ(w->geometry(), QRect(113, 141, 595, 349));
+        // The manager may report the place only once it has framed the window.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return w->geometry() == QRect(113, 141, 595, 349); })) << w->geometry().x();
         EXPECT_EQ(w->size(), QSize(595, 349));
         const QImage img = w->grab().toImage();
         EXPECT_EQ(img.pixelColor(5, 5), QColor(255, 0, 0));

@@ -66,8 +66,10 @@ TEST(Desktop, EveryWindowAsksForAFixedBorderAndNoTaskBarEntry) {
                 EXPECT_GT(frame[2], frame[0] + 10);
             else
                 EXPECT_EQ(frame[2], frame[0]);
-            // The client area keeps its designed size and place.
-            EXPECT_EQ(w->geometry(), QRect(100, 100, 200, 100));
+            // The client area keeps its designed size and place, once the
+            // manager has framed the window and said where.
+            EXPECT_TRUE(QTest::qWaitFor([&] { return w->geometry() == QRect(100, 100, 200, 100); }))
+                << w->geometry().x() << "," << w->geometry().y();
             ran = true;
             static_cast<ui::Form*>(w)->Unload();
         });
