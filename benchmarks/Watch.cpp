@@ -7,6 +7,7 @@
 #include <sys/resource.h>
 
 #include <cstdio>
+#include <functional>
 #include <cstdlib>
 #include <ctime>
 
@@ -61,10 +62,18 @@ namespace {
 constexpr Qt::WindowFlags TitledTool = Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
 constexpr Qt::WindowFlags UntitledTool = Qt::Tool | Qt::CustomizeWindowHint;
 
-void makeEmptyModal(QDialog& dialog, const char* name, QSize size) {
+// Shows an empty modal window and runs `painted` in its modal loop once it
+// has finished its first paint; `painted` ends the loop, or the window has
+// its own end.
+void showEmpty(PaintWatch& watch, const char* name, Qt::WindowFlags flags, QSize size,
+               const std::function<void(QDialog&)>& painted) {
+    QDialog dialog(nullptr, flags);
     dialog.setObjectName(name);
     dialog.setFixedSize(size);
     dialog.setWindowModality(Qt::ApplicationModal);
+    watch.arm(name, [&](QWidget*) { painted(dialog); });
+    dialog.exec();
+    watch.disarm();
 }
 
 }  // namespace
@@ -72,35 +81,24 @@ void makeEmptyModal(QDialog& dialog, const char* name, QSize size) {
 std::int64_t showEmptyModal(PaintWatch& watch, QSize size) {
     std::int64_t painted = 0;
     const std::int64_t start = nowNs();
-    QDialog dialog(nullptr, TitledTool);
-    makeEmptyModal(dialog, "empty_modal", size);
-    watch.arm("empty_modal", [&](QWidget*) {
+    showEmpty(watch, "empty_modal", TitledTool, size, [&](QDialog& d) {
         painted = nowNs();
-        dialog.done(0);
+        d.done(0);
     });
-    dialog.exec();
-    watch.disarm();
     return painted - start;
 }
 
 std::int64_t showEmptyModalPair(PaintWatch& watch, QSize progress, QSize chart) {
     std::int64_t painted = 0;
     const std::int64_t start = nowNs();
-    QDialog first(nullptr, UntitledTool);
-    makeEmptyModal(first, "empty_progress", progress);
-    watch.arm("empty_progress", [&](QWidget*) {
-        QDialog second(nullptr, TitledTool);
-        makeEmptyModal(second, "empty_chart", chart);
-        watch.arm("empty_chart", [&](QWidget*) {
+    showEmpty(watch, "empty_progress", UntitledTool, progress, [&](QDialog& first) {
+        first.hide();
+        showEmpty(watch, "empty_chart", TitledTool, chart, [&](QDialog& second) {
             painted = nowNs();
             second.done(0);
         });
-        first.hide();
-        second.exec();
         first.done(0);
     });
-    first.exec();
-    watch.disarm();
     return painted - start;
 }
 
