@@ -102,12 +102,18 @@ Showing showChart(kv::Module1& m, int kind, const Steps& steps) {
     return s;
 }
 
+Showing showChart(kv::Module1& m, int kind, const std::function<void(ui::Form&)>& onChart) {
+    Steps steps;
+    steps.onChart = onChart;
+    return showChart(m, kind, steps);
+}
+
 Drawn drawChart(kv::Module1& m, int kind) {
     Drawn d;
-    d.showing = showChart(m, kind, {{}, [&](ui::Form& chart) {
+    d.showing = showChart(m, kind, [&](ui::Form& chart) {
         d.surface = chart.surface();
         d.window = chart.grab().toImage();
-    }});
+    });
     return d;
 }
 
@@ -150,12 +156,12 @@ void expectTexts(int kind, const char* decimalSign, const QString& caption, QSiz
     startUp(m);
     m.DecimalSign = decimalSign;
     bool seen = false;
-    showChart(m, kind, {{}, [&](ui::Form& chart) {
+    showChart(m, kind, [&](ui::Form& chart) {
         seen = true;
         EXPECT_EQ(chart.caption(), caption);
         EXPECT_EQ(chart.size(), size);
         expectCaptions(chart, captions);
-    }});
+    });
     EXPECT_TRUE(seen);
 }
 

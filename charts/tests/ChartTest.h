@@ -40,6 +40,8 @@ struct Steps {
 // Sets Chrct_Sel, opens the progress window, fires its timer and, once the
 // chart window is shown, inspects it and presses its OK (or its close box).
 Showing showChart(kv::Module1& m, int kind, const Steps& steps = {});
+// The same with a look at the chart window only.
+Showing showChart(kv::Module1& m, int kind, const std::function<void(ui::Form&)>& onChart);
 
 QString chartName(int kind);
 

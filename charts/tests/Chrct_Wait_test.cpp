@@ -37,7 +37,8 @@ TEST(Chrct_Wait, LooksAsDesignedWithoutTitleBarOrButton) {
     startUp(m);
     QImage shot;
     charts::Chrct_Wait* seen = nullptr;
-    showChart(m, 1, {[&](charts::Chrct_Wait& w) {
+    charttest::Steps steps;
+    steps.beforeTick = [&](charts::Chrct_Wait& w) {
         seen = &w;
         EXPECT_FALSE(w.windowFlags() & (Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::FramelessWindowHint));
         EXPECT_EQ(w.size(), QSize(272, 89));
@@ -52,7 +53,8 @@ TEST(Chrct_Wait, LooksAsDesignedWithoutTitleBarOrButton) {
             if (qobject_cast<ui::Graphic*>(c) && c->objectName() != "Label1") order << c->objectName();
         EXPECT_EQ(order.join(' '), "Shape1 Shape2 Line1 Line2 Line3 Line4 Line5 Line7 Line6 Line8");
         shot = w.grab().toImage();
-    }});
+    };
+    showChart(m, 1, steps);
     ASSERT_TRUE(seen);
     // Raised outer edge, sunken track, white track and a one-pixel black bar.
     struct Pixel { int x, y; QColor c; const char* what; };
@@ -77,7 +79,10 @@ TEST(Chrct_Wait, EachKindOpensItsChartOnceAndNothingRemainsAfterClosing) {
             kv::Module1 m;
             startUp(m);
             Qt::WindowFlags flags;
-            const charttest::Showing s = showChart(m, kind, {{}, [&](ui::Form& c) { flags = c.windowFlags(); }, closeBox});
+            charttest::Steps steps;
+            steps.onChart = [&](ui::Form& c) { flags = c.windowFlags(); };
+            steps.closeBox = closeBox;
+            const charttest::Showing s = showChart(m, kind, steps);
             EXPECT_EQ(s.chartsShown, 1);
             EXPECT_TRUE(s.waitGoneFirst);
             EXPECT_TRUE(s.allClosed);
@@ -122,10 +127,12 @@ TEST(Chrct_Wait, NoEventIsDeliveredDuringTheLoad) {
         startUp(m);
         std::unique_ptr<Probe> probe;
         bool tickDuringLoad = false;
-        const charttest::Showing s = showChart(m, kind, {[&](charts::Chrct_Wait& w) {
+        charttest::Steps steps;
+        steps.beforeTick = [&](charts::Chrct_Wait& w) {
             probe = std::make_unique<Probe>();
             QObject::connect(w.Timer1, &ui::Timer::Tick, &w, [&] { tickDuringLoad |= chartLoading(); });
-        }});
+        };
+        const charttest::Showing s = showChart(m, kind, steps);
         ASSERT_TRUE(probe);
         EXPECT_TRUE(probe->posted);
         EXPECT_TRUE(probe->timerRan);
@@ -160,10 +167,13 @@ TEST(Chrct_Wait, BarIsRepaintedWhenItsPixelWidthChangesAtMostOncePerFrame) {
     startUp(m);
     std::unique_ptr<PaintLog> log;
     qint64 loadMs = 0;
-    showChart(m, 1, {[&](charts::Chrct_Wait& w) {
+    charttest::Steps steps;
+    steps.beforeTick = [&](charts::Chrct_Wait& w) {
         log = std::make_unique<PaintLog>(w);
         log->clock.start();
-    }, [&](ui::Form&) { loadMs = log->clock.elapsed(); }});
+    };
+    steps.onChart = [&](ui::Form&) { loadMs = log->clock.elapsed(); };
+    showChart(m, 1, steps);
     ASSERT_TRUE(log);
     ASSERT_GE(log->widths.size(), 2u) << "the bar never reached the screen during the load";
     for (std::size_t i = 1; i < log->widths.size(); ++i) {
@@ -185,10 +195,10 @@ TEST(Chrct_Wait, ReopeningAfterChangingTheMotorDrawsTheNewMotor) {
         startUp(m);
         QString top;
         QImage drawing;
-        const charttest::Steps read{{}, [&](ui::Form& chart) {
+        const auto read = [&](ui::Form& chart) {
             top = uitest::find<ui::Label>(&chart, c.label)->caption();
             drawing = chart.surface();
-        }};
+        };
         showChart(m, c.kind, read);
         EXPECT_EQ(top, c.model1);
         const QImage first = drawing;

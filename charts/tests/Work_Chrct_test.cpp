@@ -231,7 +231,7 @@ TEST(Work_Chrct, EtaAndCommaStandApart) {
     kv::Module1 m;
     startUp(m);
     bool seen = false;
-    showChart(m, 1, {{}, [&](ui::Form& chart) {
+    showChart(m, 1, [&](ui::Form& chart) {
         seen = true;
         const QImage window = chart.grab().toImage();
         for (const Case& c : cases) {
@@ -246,7 +246,7 @@ TEST(Work_Chrct, EtaAndCommaStandApart) {
             want.insert(want.end(), ofRight.begin(), ofRight.end());
             EXPECT_EQ(inkColumns(window, area), want);
         }
-    }});
+    });
     EXPECT_TRUE(seen);
 }
 
@@ -262,7 +262,7 @@ TEST(Work_Chrct, LegendSubscriptsFollowTheirPAlike) {
     kv::Module1 m;
     startUp(m);
     std::vector<QPoint> gaps;
-    showChart(m, 1, {{}, [&](ui::Form& chart) {
+    showChart(m, 1, [&](ui::Form& chart) {
         for (const Case& c : cases) {
             SCOPED_TRACE(c.text);
             const auto* text = chart.findChild<ui::Label*>(c.text);
@@ -278,7 +278,7 @@ TEST(Work_Chrct, LegendSubscriptsFollowTheirPAlike) {
             ASSERT_FALSE(digit.isNull());
             gaps.push_back({digit.left() - p.right() - 1, digit.top() - p.bottom()});
         }
-    }});
+    });
     ASSERT_EQ(gaps.size(), 2u);
     EXPECT_LE(std::abs(gaps[1].x() - gaps[0].x()), 1) << gaps[0].x() << " vs " << gaps[1].x();
     EXPECT_LE(std::abs(gaps[1].y() - gaps[0].y()), 1) << gaps[0].y() << " vs " << gaps[1].y();
