@@ -137,13 +137,12 @@ void supplyTerminals(QPainter& p, int x, int y) {
 }
 
 // A meter: title, a large letter for its quantity and the display beneath.
-void meter(QPainter& p, const QRectF& body, const QString& title, const QString& letter,
-           const QRect& shown) {
+void meter(QPainter& p, const QRectF& body, const QString& title, const QString& letter, const QRect& shown) {
     panel(p, body);
     const int cx = shown.center().x() + 1;
     text(p, QRect(cx - 48, int(body.top()) + 4, 96, 12), title, TitleCyan, 10);
-    text(p, QRect(cx - 30, int(body.top()) + 13, 60, shown.top() - int(body.top()) - 14), letter,
-         LetterGreen, 28);
+    text(p, QRect(cx - 30, int(body.top()) + 13, 60, shown.top() - int(body.top()) - 14), letter, LetterGreen,
+         28);
     display(p, shown, false);
 }
 
@@ -169,16 +168,16 @@ void torqueMeter(QPainter& p) {
 
     // funnel head
     QPolygonF funnel;
-    funnel << QPointF(290, 4) << QPointF(392, 4) << QPointF(392, 64) << QPointF(362, 102)
-           << QPointF(334, 102) << QPointF(290, 64);
+    funnel << QPointF(290, 4) << QPointF(392, 4) << QPointF(392, 64) << QPointF(362, 102) << QPointF(334, 102)
+           << QPointF(290, 64);
     QLinearGradient rim(290, 0, 392, 0);
     rim.setColorAt(0, QColor(140, 140, 148));
     rim.setColorAt(1, QColor(40, 40, 44));
     p.setBrush(rim);
     p.drawPolygon(funnel);
     QPolygonF inner;
-    inner << QPointF(293, 7) << QPointF(389, 7) << QPointF(389, 63) << QPointF(360, 99)
-          << QPointF(336, 99) << QPointF(293, 63);
+    inner << QPointF(293, 7) << QPointF(389, 7) << QPointF(389, 63) << QPointF(360, 99) << QPointF(336, 99)
+          << QPointF(293, 63);
     p.setBrush(PanelBlack);
     p.drawPolygon(inner);
     text(p, QRect(293, 8, 96, 12), QStringLiteral("моментомер"), TitleCyan, 10);
@@ -254,7 +253,8 @@ void motor(QPainter& p) {
 
 // The tachometer with its optical probe lying on its cable in front of it.
 void tachometer(QPainter& p) {
-    meter(p, QRectF(446, 210, 102, 82), QStringLiteral("ТАХОМЕТР"), QStringLiteral("n"), BenchTachometerDisplay);
+    meter(p, QRectF(446, 210, 102, 82), QStringLiteral("ТАХОМЕТР"), QStringLiteral("n"),
+          BenchTachometerDisplay);
 
     QPainterPath cable;
     cable.moveTo(497, 292);

@@ -59,7 +59,8 @@ void meter(QPainter& p, QPointF c, const QString& letter) {
     p.setPen(QPen(Qt::black, CurveStroke));
     p.drawEllipse(c, 11, 11);
     p.setBrush(Qt::NoBrush);
-    label(p, QRectF(c.x() - 10, c.y() - 9, 20, 18), letter, face(QStringLiteral("Liberation Sans"), 13, false));
+    label(p, QRectF(c.x() - 10, c.y() - 9, 20, 18), letter,
+          face(QStringLiteral("Liberation Sans"), 13, false));
     p.setPen(QPen(Qt::black, Stroke));
 }
 
@@ -151,8 +152,10 @@ QImage draw() {
 
     p.setPen(QPen(Qt::black, Stroke));
     motor(p, motorC);
-    label(p, QRectF(318, 128, 34, 17), QStringLiteral("n , M"), face(QStringLiteral("Liberation Serif"), 14, true));
-    label(p, QRectF(314, 60, 38, 17), QStringLiteral("ЛАНС"), face(QStringLiteral("Liberation Serif"), 13, true));
+    label(p, QRectF(318, 128, 34, 17), QStringLiteral("n , M"),
+          face(QStringLiteral("Liberation Serif"), 14, true));
+    label(p, QRectF(314, 60, 38, 17), QStringLiteral("ЛАНС"),
+          face(QStringLiteral("Liberation Serif"), 13, true));
     return img;
 }
 

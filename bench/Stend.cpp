@@ -42,7 +42,7 @@ ui::TextBox* entry(ui::Form* f, const QString& name, int left, int top, int widt
 }
 
 ui::Label* captionLabel(ui::Form* f, const QString& name, const QString& text, int left, int top, int width,
-                   int height) {
+                        int height) {
     auto* l = new ui::Label(f, name, left, top, width, height);
     l->setCaption(text);
     l->setAlignment(ui::Align::Center);

@@ -7,7 +7,9 @@
 #include "Controls.h"
 #include "Form.h"
 
-namespace kv { class Module1; }
+namespace kv {
+class Module1;
+}
 
 namespace bench {
 

@@ -95,8 +95,10 @@ private:
         std::vector<Present> present;
         for (const char* window : benchmark::TimedWindows) {
             const Opening o = open(window);
-            if (o.stuck) benchmark::report(QStringLiteral("stuck %1").arg(window));
-            else if (!o.shown) benchmark::report(QStringLiteral("missing %1").arg(window));
+            if (o.stuck)
+                benchmark::report(QStringLiteral("stuck %1").arg(window));
+            else if (!o.shown)
+                benchmark::report(QStringLiteral("missing %1").arg(window));
             else {
                 benchmark::report(QStringLiteral("first %1 %2").arg(window).arg(o.ns));
                 present.push_back({window, o.size, o.progress});
@@ -115,7 +117,8 @@ private:
                 const std::int64_t pair =
                     p.progress.isValid() ? benchmark::showEmptyModalPair(watch_, p.progress, p.size) : 0;
                 if (o.shown)
-                    benchmark::report(QStringLiteral("window %1 %2 %3 %4").arg(p.window).arg(o.ns).arg(floor).arg(pair));
+                    benchmark::report(
+                        QStringLiteral("window %1 %2 %3 %4").arg(p.window).arg(o.ns).arg(floor).arg(pair));
             }
         benchmark::finish();
     }

@@ -7,9 +7,9 @@
 #include <sys/resource.h>
 
 #include <cstdio>
-#include <functional>
 #include <cstdlib>
 #include <ctime>
+#include <functional>
 
 namespace benchmark {
 
@@ -59,7 +59,8 @@ bool PaintWatch::eventFilter(QObject* o, QEvent* e) {
 
 namespace {
 
-constexpr Qt::WindowFlags TitledTool = Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+constexpr Qt::WindowFlags TitledTool =
+    Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
 constexpr Qt::WindowFlags UntitledTool = Qt::Tool | Qt::CustomizeWindowHint;
 
 // Shows an empty modal window and runs `painted` in its modal loop once it

@@ -22,7 +22,8 @@ const MenuRow Menu[] = {
     {"&Параметры", {"&Выбор двигателя", "-", "&Технические данные ЛАНС"}},
     {"&Схема", {}},
     {"&Эксперимент", {}},
-    {"&Характеристики", {"&Рабочие характеристики", "&Механические характеристики", "Р&егулировочные характеристики"}},
+    {"&Характеристики",
+     {"&Рабочие характеристики", "&Механические характеристики", "Р&егулировочные характеристики"}},
     {"&О Программе", {}},
     {"&Выход", {}},
 };
@@ -50,8 +51,10 @@ int main(int argc, char** argv) {
         }
         QMenu* menu = window.menuBar()->addMenu(QString::fromUtf8(row.caption));
         for (const char* item : row.items)
-            if (QByteArrayView(item) == "-") menu->addSeparator();
-            else menu->addAction(QString::fromUtf8(item));
+            if (QByteArrayView(item) == "-")
+                menu->addSeparator();
+            else
+                menu->addAction(QString::fromUtf8(item));
     }
     window.setCentralWidget(new QWidget(&window));
     window.resize(ClientWidth, ClientHeight + window.menuBar()->sizeHint().height());

@@ -41,7 +41,7 @@ QString platform() {
 }
 
 struct Run {
-    std::int64_t started = 0;  // monotonic ns just before the process was started
+    std::int64_t started = 0;               // monotonic ns just before the process was started
     QMultiMap<QString, QStringList> lines;  // first word -> the rest, one entry per line
 };
 
@@ -57,7 +57,8 @@ Run runChild(const QString& program, const char* mode) {
     p.start(exe, {});
     // The toolkit's notes on stderr matter only when the child fails.
     if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
-        fail(program + " (" + mode + ") did not finish cleanly:\n" + QString::fromUtf8(p.readAllStandardError()));
+        fail(program + " (" + mode + ") did not finish cleanly:\n" +
+             QString::fromUtf8(p.readAllStandardError()));
     for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts)) {
         QStringList words = line.split(' ');
         const QString key = words.takeFirst();
@@ -77,24 +78,29 @@ double quantile(std::vector<double> v, double q) {
 
 double median(const std::vector<double>& v) { return quantile(v, 0.5); }
 
-std::int64_t paintedAfter(const Run& r) { return r.lines.value("painted_at").value(0).toLongLong() - r.started; }
+std::int64_t paintedAfter(const Run& r) {
+    return r.lines.value("painted_at").value(0).toLongLong() - r.started;
+}
 
 QString cpuName() {
     QFile f("/proc/cpuinfo");
     if (!f.open(QIODevice::ReadOnly)) return "unknown CPU";
     for (const QByteArray& line : f.readAll().split('\n'))
-        if (line.startsWith("model name")) return QString::fromUtf8(line.mid(line.indexOf(':') + 1)).trimmed();
+        if (line.startsWith("model name"))
+            return QString::fromUtf8(line.mid(line.indexOf(':') + 1)).trimmed();
     return "unknown CPU";
 }
 
 void row(const QString& figure, const QString& measured, const QString& floor, double ratio, double target) {
     const bool met = ratio <= target;
-    std::printf("| %s | %s | %s | %.2f | ≤ %.2f | %s |\n", figure.toUtf8().constData(), measured.toUtf8().constData(),
-                floor.toUtf8().constData(), ratio, target, met ? "met" : "**missed**");
+    std::printf("| %s | %s | %s | %.2f | ≤ %.2f | %s |\n", figure.toUtf8().constData(),
+                measured.toUtf8().constData(), floor.toUtf8().constData(), ratio, target,
+                met ? "met" : "**missed**");
 }
 
 void absentRow(const QString& figure, const QString& why, double target) {
-    std::printf("| %s | – | – | – | ≤ %.2f | %s |\n", figure.toUtf8().constData(), target, why.toUtf8().constData());
+    std::printf("| %s | – | – | – | ≤ %.2f | %s |\n", figure.toUtf8().constData(), target,
+                why.toUtf8().constData());
 }
 
 QString ms(double ns) { return QString::number(ns / 1e6, 'f', 1) + " ms"; }
@@ -127,8 +133,9 @@ int main(int argc, char** argv) {
         size = p.lines.value("size").value(0);
     }
     if (size != floorSize)
-        std::printf("(the main window is %s pixels, the floor's %s: the start-up floor is not of the same size)\n\n",
-                    size.toUtf8().constData(), floorSize.toUtf8().constData());
+        std::printf(
+            "(the main window is %s pixels, the floor's %s: the start-up floor is not of the same size)\n\n",
+            size.toUtf8().constData(), floorSize.toUtf8().constData());
 
     // Windows: several rounds in each process.
     QMap<QString, std::vector<double>> open, openFloor, openPairFloor, first;
@@ -140,14 +147,17 @@ int main(int argc, char** argv) {
             openFloor[w.value(0)].push_back(w.value(2).toDouble());
             if (w.value(3).toDouble() > 0) openPairFloor[w.value(0)].push_back(w.value(3).toDouble());
         }
-        for (const QStringList& w : p.lines.values("first")) first[w.value(0)].push_back(w.value(1).toDouble());
-        for (const QStringList& w : p.lines.values("missing")) absent[w.value(0)] = "not built yet: its menu item shows no such window";
+        for (const QStringList& w : p.lines.values("first"))
+            first[w.value(0)].push_back(w.value(1).toDouble());
+        for (const QStringList& w : p.lines.values("missing"))
+            absent[w.value(0)] = "not built yet: its menu item shows no such window";
         for (const QStringList& w : p.lines.values("stuck")) absent[w.value(0)] = "did not come up";
     }
 
     std::vector<double> peak, peakFloor;
     for (int i = 0; i < MemoryRuns; ++i) {
-        peakFloor.push_back(runChild("benchmark_floor", "memory").lines.value("peak_kib").value(0).toDouble());
+        peakFloor.push_back(
+            runChild("benchmark_floor", "memory").lines.value("peak_kib").value(0).toDouble());
         peak.push_back(runChild("benchmark_program", "memory").lines.value("peak_kib").value(0).toDouble());
     }
 
@@ -165,8 +175,8 @@ int main(int argc, char** argv) {
         // A chart comes after the progress window: beside those two windows empty too.
         if (openPairFloor.contains(name)) {
             const double pf = median(openPairFloor[name]);
-            row(QStringLiteral("… beside the progress window and %1 both empty").arg(name), ms(w), ms(pf), w / pf,
-                WindowTarget);
+            row(QStringLiteral("… beside the progress window and %1 both empty").arg(name), ms(w), ms(pf),
+                w / pf, WindowTarget);
         }
     }
     const double m = median(peak), mf = median(peakFloor);
@@ -181,11 +191,13 @@ int main(int argc, char** argv) {
                     figures.join(", ").toUtf8().constData());
     }
     std::printf("\nStart-up, middle half of the runs: program %s to %s, floor %s to %s.\n",
-                ms(quantile(startup, 0.25)).toUtf8().constData(), ms(quantile(startup, 0.75)).toUtf8().constData(),
+                ms(quantile(startup, 0.25)).toUtf8().constData(),
+                ms(quantile(startup, 0.75)).toUtf8().constData(),
                 ms(quantile(startupFloor, 0.25)).toUtf8().constData(),
                 ms(quantile(startupFloor, 0.75)).toUtf8().constData());
-    std::printf("Medians of %d fresh start-ups of each program, of %d openings of each window (%d processes,\n"
-                "after a first opening of every window in each) and of %d runs for the memory.\n",
-                StartupRuns, int(open.isEmpty() ? 0 : open.first().size()), WindowRuns, MemoryRuns);
+    std::printf(
+        "Medians of %d fresh start-ups of each program, of %d openings of each window (%d processes,\n"
+        "after a first opening of every window in each) and of %d runs for the memory.\n",
+        StartupRuns, int(open.isEmpty() ? 0 : open.first().size()), WindowRuns, MemoryRuns);
     return 0;
 }

@@ -9,7 +9,9 @@
 #include "Curve.h"
 #include "Form.h"
 
-namespace kv { class Module1; }
+namespace kv {
+class Module1;
+}
 
 namespace charts {
 

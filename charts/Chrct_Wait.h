@@ -9,7 +9,9 @@
 #include "Controls.h"
 #include "Form.h"
 
-namespace kv { class Module1; }
+namespace kv {
+class Module1;
+}
 
 namespace charts {
 
@@ -51,7 +53,7 @@ private:
     kv::Module1& m_;
     bool painted_ = false;      // the window has been painted at least once
     bool tickPending_ = false;  // a tick came before that
-    QRect shownBar_;        // the bar as last painted
+    QRect shownBar_;            // the bar as last painted
     QElapsedTimer sinceShown_;
 };
 

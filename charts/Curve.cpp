@@ -20,8 +20,7 @@ float toTwips(double v) {
 }
 
 void traceCurve(Curve& c, double x0, double k0, double kEnd, double clientWidth,
-                const std::function<double(double k)>& yAt,
-                const std::function<void(double k)>& afterPoint) {
+                const std::function<double(double k)>& yAt, const std::function<void(double k)>& afterPoint) {
     if (!(std::fabs(k0) < CountLimit)) return;
 
     double k = k0;

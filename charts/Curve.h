@@ -18,11 +18,11 @@ struct TwipPoint {
 // One curve as the load draws it: in its colour, a segment from `start` to
 // the first point, then from each point to the next.
 struct Curve {
-    std::uint32_t color = 0;          // 0x00BBGGRR
-    std::optional<float> barBefore;   // progress-bar width set before the curve
+    std::uint32_t color = 0;         // 0x00BBGGRR
+    std::optional<float> barBefore;  // progress-bar width set before the curve
     TwipPoint start;
-    std::vector<TwipPoint> points;    // the points of k0, k0 + 1, k0 + 2, ...
-    std::vector<float> barAfter;      // bar width after each segment, or empty
+    std::vector<TwipPoint> points;  // the points of k0, k0 + 1, k0 + 2, ...
+    std::vector<float> barAfter;    // bar width after each segment, or empty
 };
 
 // A coordinate in twips to the nearest single-precision value; one beyond

@@ -4,7 +4,9 @@
 
 #include "Curve.h"
 
-namespace kv { class Module1; }
+namespace kv {
+class Module1;
+}
 
 namespace charts {
 

@@ -1,7 +1,9 @@
 #pragma once
 // What the main window opens from this subsystem; each call shows its window modally.
 
-namespace kv { class Module1; }
+namespace kv {
+class Module1;
+}
 
 namespace charts {
 

@@ -5,7 +5,9 @@
 
 #include "Curve.h"
 
-namespace kv { class Module1; }
+namespace kv {
+class Module1;
+}
 
 namespace charts {
 

@@ -139,8 +139,10 @@ void Work_Chrct::Form_Load() {
     Work_Curves curves(m_, x0, y0, ClientWidth);
     writeTicks({Label13, Label12, Label11, Label10, Label9, Label8, Label7, Label6, Label5, Label4},
                HorizontalTicks, curves.Mtop(), m_);
-    writeTicks({Label20[0], Label19[0], Label18[0], Label17[0], Label16[0]}, VerticalTicks, curves.Ptop(), m_);
-    writeTicks({Label20[1], Label19[1], Label18[1], Label17[1], Label16[1]}, VerticalTicks, curves.Itop(), m_);
+    writeTicks({Label20[0], Label19[0], Label18[0], Label17[0], Label16[0]}, VerticalTicks, curves.Ptop(),
+               m_);
+    writeTicks({Label20[1], Label19[1], Label18[1], Label17[1], Label16[1]}, VerticalTicks, curves.Itop(),
+               m_);
     writeTicks({Label25, Label24, Label23, Label22, Label21}, VerticalTicks, curves.Ntop(), m_);
     // Current, shaft power, input power, efficiency, speed: later curves
     // cover earlier ones where they cross.

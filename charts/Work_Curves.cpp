@@ -40,8 +40,9 @@ Curve Work_Curves::curve(int c) {
     Curve cv;
     cv.color = Colors[c - 1];
     cv.start = {toTwips(x0_), toTwips(y(c, 0))};
-    traceCurve(cv, x0_, 0, Kend_, clientWidth_, [&](double k) { return y(c, k); },
-               [&](double k) { cv.barAfter.push_back(toTwips(723.0 * (c - 1) + k * s_)); });
+    traceCurve(
+        cv, x0_, 0, Kend_, clientWidth_, [&](double k) { return y(c, k); },
+        [&](double k) { cv.barAfter.push_back(toTwips(723.0 * (c - 1) + k * s_)); });
     return cv;
 }
 

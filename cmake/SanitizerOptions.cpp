@@ -21,5 +21,4 @@ __attribute__((visibility("default"), used)) const char* __lsan_default_suppress
            "leak:libglib-2.0\n"
            "leak:libdbus-1\n";
 }
-
 }

@@ -38,9 +38,7 @@ public:
     }
 
     // The rest of the input, as text.
-    std::string_view rest() const {
-        return {reinterpret_cast<const char*>(data_ + pos_), size_ - pos_};
-    }
+    std::string_view rest() const { return {reinterpret_cast<const char*>(data_ + pos_), size_ - pos_}; }
 
 private:
     void take(void* out, std::size_t n) {
@@ -87,7 +85,8 @@ inline void readsBackRounded(double x) {
     const double back = kv::readNumber(text);
     const double want = roundedTo15(x);
     if (back != want)
-        fail("Num_Str(" + show(x) + ") = \"" + text + "\" reads back as " + show(back) + ", not " + show(want));
+        fail("Num_Str(" + show(x) + ") = \"" + text + "\" reads back as " + show(back) + ", not " +
+             show(want));
 }
 
 }  // namespace kvfuzz

@@ -41,7 +41,8 @@ constexpr double WorkX0 = 3840, WorkY0 = 5160;
 void checkCurve(const charts::Curve& c, double clientWidth) {
     const double most = clientWidth / 10 + 10;
     if (double(c.points.size()) > most)
-        kvfuzz::fail("a curve of " + std::to_string(c.points.size()) + " points, more than fit across its window");
+        kvfuzz::fail("a curve of " + std::to_string(c.points.size()) +
+                     " points, more than fit across its window");
 }
 
 // Speed and current at (U, M), as the bench and the charts ask for them.

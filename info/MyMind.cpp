@@ -41,7 +41,8 @@ ui::Label* label(ui::Form* f, const QString& name, int left, int top, int width,
 
 }  // namespace
 
-MyMind::MyMind(kv::Module1& m, ui::Form* about) : ui::Form("MyMind", ui::Border::FixedNoTitle), m_(m), about_(about) {
+MyMind::MyMind(kv::Module1& m, ui::Form* about)
+    : ui::Form("MyMind", ui::Border::FixedNoTitle), m_(m), about_(about) {
     setClientTwips(1695, 2115, 8925, 5235);
     setBackColor(Red);
 

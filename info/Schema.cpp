@@ -119,7 +119,8 @@ Schema::Schema(kv::Module1& m) : ui::Form("Schema", ui::Border::FixedToolWindow)
                                                              gaps[1].numberPlaces(Label4[1]->font())};
     for (int k = 0; k < 5; ++k)
         for (int i = 0; i < 2; ++i)
-            numbers[k][i]->move(ui::px(ParagraphLeft) + places[i][k].x(), ui::px(ParagraphTop) + places[i][k].y());
+            numbers[k][i]->move(ui::px(ParagraphLeft) + places[i][k].x(),
+                                ui::px(ParagraphTop) + places[i][k].y());
     Command1 = new ui::CommandButton(this, "Command1", "OK", 4560, 7320, 1215, 495);
     Command1->setDesignFont("MS Sans Serif", 9.75, true);
     connect(Command1, &ui::CommandButton::Click, this, &Schema::Command1_Click);

@@ -11,7 +11,8 @@ std::optional<std::string> displayProblem() {
     if (wayland && *wayland) return std::nullopt;
     const char* display = std::getenv("DISPLAY");
     if (!display || !*display)
-        return std::string("нет графического дисплея (переменная DISPLAY не задана): запустите программу на рабочем столе");
+        return std::string(
+            "нет графического дисплея (переменная DISPLAY не задана): запустите программу на рабочем столе");
     xcb_connection_t* c = xcb_connect(display, nullptr);
     const bool failed = xcb_connection_has_error(c) != 0;
     xcb_disconnect(c);

@@ -39,8 +39,10 @@ Form1::Form1(kv::Module1& m) : QMainWindow(nullptr), m_(m) {
     mnuGraph = bar->addMenu(QStringLiteral("&Характеристики"));
     mnuGraph->setObjectName("mnuGraph");
     smnuRab = item(mnuGraph, "smnuRab", QStringLiteral("&Рабочие характеристики"), &Form1::smnuRab_Click);
-    smnuMec = item(mnuGraph, "smnuMec", QStringLiteral("&Механические характеристики"), &Form1::smnuMec_Click);
-    smnuReg = item(mnuGraph, "smnuReg", QStringLiteral("Р&егулировочные характеристики"), &Form1::smnuReg_Click);
+    smnuMec =
+        item(mnuGraph, "smnuMec", QStringLiteral("&Механические характеристики"), &Form1::smnuMec_Click);
+    smnuReg =
+        item(mnuGraph, "smnuReg", QStringLiteral("Р&егулировочные характеристики"), &Form1::smnuReg_Click);
     mnuAbout = topItem("mnuAbout", QStringLiteral("&О Программе"), &Form1::mnuAbout_Click);
     mnuExit = topItem("mnuExit", QStringLiteral("&Выход"), &Form1::mnuExit_Click);
 
@@ -114,6 +116,7 @@ void Form1::smnuReg_Click() {
 void Form1::mnuAbout_Click() { info::openAbout(m_); }
 
 void Form1::mnuExit_Click() {
-    if (ui::askYesNo(QStringLiteral("  Вы хотите закончить работу?  "), QStringLiteral("Выход")) == ui::Answer::Yes)
+    if (ui::askYesNo(QStringLiteral("  Вы хотите закончить работу?  "), QStringLiteral("Выход")) ==
+        ui::Answer::Yes)
         ui::endProgram();
 }

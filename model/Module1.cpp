@@ -20,13 +20,9 @@ Mtr_Drv derive(const Mtr_Par& p) {
 
 }  // namespace
 
-void Module1::Set_Free(const std::int16_t& v) {
-    sel.MtrFree = v;
-}
+void Module1::Set_Free(const std::int16_t& v) { sel.MtrFree = v; }
 
-void Module1::Set_Ser(const std::uint8_t& v) {
-    sel.MtrSer = v;
-}
+void Module1::Set_Ser(const std::uint8_t& v) { sel.MtrSer = v; }
 
 void Module1::Load_Mtr(const std::uint8_t& k) {
     sel.MtrNum = k;  // whatever follows
@@ -35,18 +31,14 @@ void Module1::Load_Mtr(const std::uint8_t& k) {
         MtrName = FreeTypeName;
         return;
     }
-    if (sel.MtrFree != False)
-        return;
-    if (k < 1 || k > Mtr_Cat.size())
-        return;
+    if (sel.MtrFree != False) return;
+    if (k < 1 || k > Mtr_Cat.size()) return;
     const Mtr_Cat_Row& row = Mtr_Cat[k - 1];
     MtrName = row.name;
     par = row.par;
 }
 
-void Module1::Calc_Drv() {
-    drv = derive(par);
-}
+void Module1::Calc_Drv() { drv = derive(par); }
 
 double Module1::Calc_n(const double& U, const double& M) {
     Ku = (U - par.Ut) / (par.Uh - par.Ut);
@@ -63,20 +55,16 @@ double Module1::Calc_I(const double& U, const double& M) {
 bool Eq_Defined(const Mtr_Par& p) {
     const double values[] = {p.Uh, p.P2h, p.nh, p.Mh, p.Ih, p.KPDh, p.I0, p.Ms, p.Ut, p.dUsh};
     for (const double v : values)
-        if (!std::isfinite(v))
-            return false;
-    if (p.Ms == p.Mh || p.Mh == 0 || p.Uh == p.dUsh || p.Uh == p.Ut || p.Ms == 0)
-        return false;
+        if (!std::isfinite(v)) return false;
+    if (p.Ms == p.Mh || p.Mh == 0 || p.Uh == p.dUsh || p.Uh == p.Ut || p.Ms == 0) return false;
     const Mtr_Drv d = derive(p);
     return std::isfinite(d.n_0) && std::isfinite(d.Is) && std::isfinite(d.It);
 }
 
 std::string Num_Str(const double& x) {
     std::string t = invariantText(x);
-    if (x == 0 || !(std::fabs(x) < 1))
-        return t;
-    if (x > 0)
-        return "0" + t;  // the blank stays between the 0 and the point
+    if (x == 0 || !(std::fabs(x) < 1)) return t;
+    if (x > 0) return "0" + t;  // the blank stays between the 0 and the point
     return "-0" + t.substr(1);
 }
 

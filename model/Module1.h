@@ -33,9 +33,9 @@ struct Mtr_Drv {
 };
 
 struct Sel_State {
-    std::uint8_t MtrNum = 0;  // model 1..10
-    std::uint8_t MtrSer = 0;  // series offset: 0 ДПР, 5 ДПМ
-    std::int16_t MtrFree = 0; // 0 catalogue motor, -1 arbitrary type
+    std::uint8_t MtrNum = 0;   // model 1..10
+    std::uint8_t MtrSer = 0;   // series offset: 0 ДПР, 5 ДПМ
+    std::int16_t MtrFree = 0;  // 0 catalogue motor, -1 arbitrary type
 };
 
 struct Stend_Pt {

@@ -2,8 +2,8 @@
 // Conversions between numbers and text. None of them depends on the C
 // library's locale.
 
-#include <optional>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 

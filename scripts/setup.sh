@@ -8,7 +8,7 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev qt6-translations-l10n
   libgtest-dev googletest
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format
   fonts-liberation2 fonts-dejavu-core
   xvfb xauth openbox x11-utils
   locales-all
@@ -64,6 +64,9 @@ case "$mode" in
     exec build/release/main/kvarilon
     ;;
   test)
+    # Every C++ file is laid out as .clang-format describes.
+    find . -path ./build -prune -o -path ./.git -prune -o \( -name '*.cpp' -o -name '*.h' \) -print0 |
+      xargs -0 clang-format --dry-run --Werror
     cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKV_SANITIZE=ON
     cmake --build build/test
     export QT_QPA_PLATFORM=offscreen

@@ -6,6 +6,6 @@ namespace selection {
 // technical data window.
 Err_Data::Err_Data(const QString& message)
     : ui::Warning({"Err_Data", "Неправильно заданы параметры!", message, 2610, 3480, 6615, 1815, 240, 240,
-                      6135, 615, 2700, 1080, ui::Align::Center}) {}
+                   6135, 615, 2700, 1080, ui::Align::Center}) {}
 
 }  // namespace selection

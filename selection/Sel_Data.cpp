@@ -108,25 +108,24 @@ void Sel_Data::Form_Load() {
 
 void Sel_Data::Label6_Click(std::int16_t Index) {
     switch (Index) {
-        case 0:
-        case 1:
-            // The row stays: MtrSel moves by 5 exactly when the series changes.
-            Tick(Index);
-            if (Index == 0 && Loc_Ser == 5) MtrSel -= 5;
-            if (Index == 1 && Loc_Ser == 0) MtrSel += 5;
-            Fr_Dm = kv::False;
-            Loc_Ser = Index == 0 ? 0 : 5;
-            Enbl_Opt(kv::True);
-            Fill_Names(Loc_Ser);
-            break;
-        case 2:
-            Tick(2);
-            Fr_Dm = kv::True;
-            Enbl_Opt(kv::False);
-            for (ui::Label* name : Label7) name->setCaption(QString());
-            break;
-        default:
-            break;
+    case 0:
+    case 1:
+        // The row stays: MtrSel moves by 5 exactly when the series changes.
+        Tick(Index);
+        if (Index == 0 && Loc_Ser == 5) MtrSel -= 5;
+        if (Index == 1 && Loc_Ser == 0) MtrSel += 5;
+        Fr_Dm = kv::False;
+        Loc_Ser = Index == 0 ? 0 : 5;
+        Enbl_Opt(kv::True);
+        Fill_Names(Loc_Ser);
+        break;
+    case 2:
+        Tick(2);
+        Fr_Dm = kv::True;
+        Enbl_Opt(kv::False);
+        for (ui::Label* name : Label7) name->setCaption(QString());
+        break;
+    default: break;
     }
 }
 

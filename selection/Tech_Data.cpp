@@ -164,13 +164,15 @@ Tech_Data::Refusal Tech_Data::Fault(const kv::Mtr_Par& p) const {
     const auto boxes = Boxes();
     for (std::size_t r = 0; r < Members.size(); ++r)
         if (!std::isfinite(p.*Members[r]))
-            return {QString("Недопустимо большое число в поле «%1»!").arg(captions[r]->caption().trimmed()), boxes[r]};
+            return {QString("Недопустимо большое число в поле «%1»!").arg(captions[r]->caption().trimmed()),
+                    boxes[r]};
 
     if (p.Mh == 0) return {"Номинальный момент на валу не может быть равен нулю!", Mht};
     if (p.Ms == 0) return {"Пусковой момент не может быть равен нулю!", Mst};
     if (p.Ms == p.Mh) return {"Пусковой момент не может быть равен номинальному моменту на валу!", Mst};
     if (p.Uh == p.dUsh)
-        return {"Номинальное напряжение питания не может быть равно падению напряжения под парой щеток!", Uht};
+        return {"Номинальное напряжение питания не может быть равно падению напряжения под парой щеток!",
+                Uht};
     if (p.Uh == p.Ut) return {"Номинальное напряжение питания не может быть равно напряжению трогания!", Uht};
 
     // The model's own equations, on a scratch copy: a refused set never

@@ -5,15 +5,17 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <qdrawutil.h>
 #include <algorithm>
 #include <cmath>
+#include <qdrawutil.h>
 
 namespace ui {
 
 namespace {
 
-QString hex(std::uint32_t bgr) { return QStringLiteral("0x%1").arg(bgr, 8, 16, QLatin1Char('0')).toUpper().replace("0X", "0x"); }
+QString hex(std::uint32_t bgr) {
+    return QStringLiteral("0x%1").arg(bgr, 8, 16, QLatin1Char('0')).toUpper().replace("0X", "0x");
+}
 
 QString quoted(const QString& s) {
     QString t = s;
@@ -36,9 +38,9 @@ void placeTwips(QWidget* w, int left, int top, int width, int height) {
 
 Qt::Alignment qtAlign(Align a) {
     switch (a) {
-        case Align::Right: return Qt::AlignRight;
-        case Align::Center: return Qt::AlignHCenter;
-        case Align::Left: break;
+    case Align::Right: return Qt::AlignRight;
+    case Align::Center: return Qt::AlignHCenter;
+    case Align::Left: break;
     }
     return Qt::AlignLeft;
 }
@@ -59,14 +61,17 @@ void setDesign(QWidget* w, const QFont& f) {
     if (w->font() != f) w->setFont(f);
 }
 
-std::uint32_t roleColor(const QWidget* w, QPalette::ColorRole role) { return toVbColor(w->palette().color(role)); }
+std::uint32_t roleColor(const QWidget* w, QPalette::ColorRole role) {
+    return toVbColor(w->palette().color(role));
+}
 
 int buttonsOf(Qt::MouseButtons b) {
     return (b & Qt::LeftButton ? 1 : 0) | (b & Qt::RightButton ? 2 : 0) | (b & Qt::MiddleButton ? 4 : 0);
 }
 
 int shiftOf(Qt::KeyboardModifiers m) {
-    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
+    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) |
+           (m & Qt::AltModifier ? 4 : 0);
 }
 
 bool formUnloaded(const QWidget* w) {
@@ -89,7 +94,9 @@ QString Control::fullName(const QString& name, int index) {
 
 QString Control::describe() const {
     QString line = fullName(name_, index_) + ' ' + kind_;
-    if (self_) line += ' ' + place(self_->geometry()) + (self_->isVisibleTo(self_->window()) ? " visible" : " hidden");
+    if (self_)
+        line +=
+            ' ' + place(self_->geometry()) + (self_->isVisibleTo(self_->window()) ? " visible" : " hidden");
     return line;
 }
 
@@ -189,34 +196,35 @@ void Label::paint(QPainter& p) const {
     if (shown_.isEmpty()) return;
     p.setFont(font_);
     p.setPen(vbColor(fore_));
-    p.drawText(contentsRect(), int(align_) | (wrap_ ? Qt::TextWordWrap : 0) | Qt::TextForceLeftToRight, shown_);
+    p.drawText(contentsRect(), int(align_) | (wrap_ ? Qt::TextWordWrap : 0) | Qt::TextForceLeftToRight,
+               shown_);
 }
 
 QString Label::describe() const {
     return Graphic::describe() + " caption=" + quoted(caption_) + " fore=" + hex(fore_) +
-           (transparent_ ? QStringLiteral(" transparent") : " back=" + hex(back_)) +
-           " font=" + quoted(QStringLiteral("%1 %2px%3%4")
-                                 .arg(font_.family())
-                                 .arg(font_.pixelSize())
-                                 .arg(font_.bold() ? " bold" : "")
-                                 .arg(font_.italic() ? " italic" : ""));
+           (transparent_ ? QStringLiteral(" transparent") : " back=" + hex(back_)) + " font=" +
+           quoted(QStringLiteral("%1 %2px%3%4")
+                      .arg(font_.family())
+                      .arg(font_.pixelSize())
+                      .arg(font_.bold() ? " bold" : "")
+                      .arg(font_.italic() ? " italic" : ""));
 }
 
 void Label::mouse(const QMouseEvent& e, QPointF local) {
     switch (e.type()) {
-        case QEvent::MouseButtonPress: pressed_ = true; break;
-        case QEvent::MouseButtonRelease: {
-            const bool wasPressed = pressed_;
-            pressed_ = false;
-            if (wasPressed && rect().contains(local.toPoint())) Q_EMIT Click();
-            break;
-        }
-        case QEvent::MouseButtonDblClick: Q_EMIT DblClick(); break;
-        case QEvent::MouseMove:
-            Q_EMIT MouseMove(buttonsOf(e.buttons()), shiftOf(e.modifiers()), float(local.x() * TwipsPerPixel),
-                             float(local.y() * TwipsPerPixel));
-            break;
-        default: break;
+    case QEvent::MouseButtonPress: pressed_ = true; break;
+    case QEvent::MouseButtonRelease: {
+        const bool wasPressed = pressed_;
+        pressed_ = false;
+        if (wasPressed && rect().contains(local.toPoint())) Q_EMIT Click();
+        break;
+    }
+    case QEvent::MouseButtonDblClick: Q_EMIT DblClick(); break;
+    case QEvent::MouseMove:
+        Q_EMIT MouseMove(buttonsOf(e.buttons()), shiftOf(e.modifiers()), float(local.x() * TwipsPerPixel),
+                         float(local.y() * TwipsPerPixel));
+        break;
+    default: break;
     }
 }
 
@@ -245,13 +253,13 @@ QString TextBox::describe() const {
 void TextBox::keyPressEvent(QKeyEvent* e) {
     int keyAscii = 0;
     switch (e->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter: keyAscii = 13; break;
-        case Qt::Key_Backspace: keyAscii = 8; break;
-        case Qt::Key_Escape: keyAscii = 27; break;
-        default:
-            if (!e->text().isEmpty() && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
-                keyAscii = e->text().at(0).unicode();
+    case Qt::Key_Return:
+    case Qt::Key_Enter: keyAscii = 13; break;
+    case Qt::Key_Backspace: keyAscii = 8; break;
+    case Qt::Key_Escape: keyAscii = 27; break;
+    default:
+        if (!e->text().isEmpty() && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+            keyAscii = e->text().at(0).unicode();
     }
     if (keyAscii != 0) Q_EMIT KeyPress(keyAscii);
     if (keyAscii == 13) {
@@ -269,11 +277,11 @@ void TextBox::focusOutEvent(QFocusEvent* e) {
     // the program placing the focus itself; and an unloaded window runs no
     // more handlers.
     switch (e->reason()) {
-        case Qt::TabFocusReason:
-        case Qt::BacktabFocusReason:
-        case Qt::MouseFocusReason:
-        case Qt::ShortcutFocusReason: break;
-        default: return;
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::MouseFocusReason:
+    case Qt::ShortcutFocusReason: break;
+    default: return;
     }
     if (formUnloaded(this)) return;
     Q_EMIT LostFocus();
@@ -281,7 +289,8 @@ void TextBox::focusOutEvent(QFocusEvent* e) {
 
 // ---------------------------------------------------------------- MultiTextBox
 
-MultiTextBox::MultiTextBox(Form* form, const QString& name, int left, int top, int width, int height, int index)
+MultiTextBox::MultiTextBox(Form* form, const QString& name, int left, int top, int width, int height,
+                           int index)
     : QPlainTextEdit(form), Control(this, "MultiTextBox", name, index) {
     placeTwips(this, left, top, width, height);
     setDesign(this, designFont("MS Sans Serif", 8.25));
@@ -305,8 +314,8 @@ QString MultiTextBox::describe() const {
 
 // ---------------------------------------------------------------- CommandButton
 
-CommandButton::CommandButton(Form* form, const QString& name, const QString& caption, int left, int top, int width,
-                             int height, int index)
+CommandButton::CommandButton(Form* form, const QString& name, const QString& caption, int left, int top,
+                             int width, int height, int index)
     : QPushButton(caption, form), Control(this, "CommandButton", name, index) {
     placeTwips(this, left, top, width, height);
     setDesign(this, designFont("MS Sans Serif", 8.25));
@@ -351,7 +360,8 @@ void CommandButton::keyPressEvent(QKeyEvent* e) {
 
 // ---------------------------------------------------------------- OptionButton
 
-OptionButton::OptionButton(Form* form, const QString& name, int left, int top, int width, int height, int index)
+OptionButton::OptionButton(Form* form, const QString& name, int left, int top, int width, int height,
+                           int index)
     : QRadioButton(form), Control(this, "OptionButton", name, index) {
     placeTwips(this, left, top, width, height);
     setAutoExclusive(true);
@@ -401,7 +411,8 @@ void Timer::stop() {
 }
 
 QString Timer::describe() const {
-    return Control::describe() + QStringLiteral(" interval=%1 ").arg(interval_) + (enabled_ ? "enabled" : "disabled");
+    return Control::describe() + QStringLiteral(" interval=%1 ").arg(interval_) +
+           (enabled_ ? "enabled" : "disabled");
 }
 
 // ---------------------------------------------------------------- Image
@@ -409,8 +420,10 @@ QString Timer::describe() const {
 namespace {
 
 QImage truecolour(const QImage& img) {
-    if (img.format() == QImage::Format_RGB32 || img.format() == QImage::Format_ARGB32_Premultiplied) return img;
-    return img.convertToFormat(img.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    if (img.format() == QImage::Format_RGB32 || img.format() == QImage::Format_ARGB32_Premultiplied)
+        return img;
+    return img.convertToFormat(img.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                     : QImage::Format_RGB32);
 }
 
 // The picture as it is painted: as kept when the painter takes it as it is
@@ -467,14 +480,21 @@ void Image::paint(QPainter& p) const {
 }
 
 QString Image::describe() const {
-    return Graphic::describe() + QStringLiteral(" picture=%1x%2").arg(picture_.width()).arg(picture_.height()) +
+    return Graphic::describe() +
+           QStringLiteral(" picture=%1x%2").arg(picture_.width()).arg(picture_.height()) +
            (stretch_ ? " stretch" : "") + (border_ ? " border" : "");
 }
 
 // ---------------------------------------------------------------- Line
 
-Line::Line(Form* form, const QString& name, int x1, int y1, int x2, int y2, std::uint32_t bgr, int widthPx, int index)
-    : Graphic(form, "Line", name, index), x1_(x1), y1_(y1), x2_(x2), y2_(y2), color_(bgr),
+Line::Line(Form* form, const QString& name, int x1, int y1, int x2, int y2, std::uint32_t bgr, int widthPx,
+           int index)
+    : Graphic(form, "Line", name, index),
+      x1_(x1),
+      y1_(y1),
+      x2_(x2),
+      y2_(y2),
+      color_(bgr),
       width_(std::max(1, widthPx)) {
     const int m = width_;
     const int l = std::min(px(x1), px(x2)) - m, t = std::min(px(y1), px(y2)) - m;
@@ -485,13 +505,14 @@ Line::Line(Form* form, const QString& name, int x1, int y1, int x2, int y2, std:
 void Line::setColor(std::uint32_t bgr) { set(color_, bgr); }
 
 QString Line::describe() const {
-    return fullName(designName(), Index()) + QStringLiteral(" Line %1,%2 to %3,%4 color=%5 width=%6")
-                                                 .arg(x1_)
-                                                 .arg(y1_)
-                                                 .arg(x2_)
-                                                 .arg(y2_)
-                                                 .arg(hex(color_))
-                                                 .arg(width_) +
+    return fullName(designName(), Index()) +
+           QStringLiteral(" Line %1,%2 to %3,%4 color=%5 width=%6")
+               .arg(x1_)
+               .arg(y1_)
+               .arg(x2_)
+               .arg(y2_)
+               .arg(hex(color_))
+               .arg(width_) +
            (isHidden() ? " hidden" : " visible");
 }
 
@@ -549,7 +570,8 @@ void Shape::setWidthTwips(float w) {
 QString Shape::describe() const {
     return Graphic::describe() + QStringLiteral(" width=%1").arg(double(widthTw_)) +
            (filled_ ? " fill=" + hex(fill_) : QStringLiteral(" nofill")) +
-           (border_ ? QStringLiteral(" border=%1/%2").arg(hex(borderColor_)).arg(borderWidth_) : QStringLiteral(" noborder"));
+           (border_ ? QStringLiteral(" border=%1/%2").arg(hex(borderColor_)).arg(borderWidth_)
+                    : QStringLiteral(" noborder"));
 }
 
 void Shape::paint(QPainter& p) const {

@@ -200,7 +200,8 @@ public:
 class CommandButton : public QPushButton, public Control {
     Q_OBJECT
 public:
-    CommandButton(Form* form, const QString& name, const QString& caption, int left, int top, int width, int height, int index = -1);
+    CommandButton(Form* form, const QString& name, const QString& caption, int left, int top, int width,
+                  int height, int index = -1);
     void setDesignFont(const QString& name, double points, bool bold = false, bool italic = false);
     QString describe() const override;
 
@@ -289,7 +290,8 @@ private:
 class Line : public Graphic {
     Q_OBJECT
 public:
-    Line(Form* form, const QString& name, int x1, int y1, int x2, int y2, std::uint32_t bgr = 0, int widthPx = 1, int index = -1);
+    Line(Form* form, const QString& name, int x1, int y1, int x2, int y2, std::uint32_t bgr = 0,
+         int widthPx = 1, int index = -1);
     int X1() const { return x1_; }
     int Y1() const { return y1_; }
     int X2() const { return x2_; }
@@ -311,8 +313,8 @@ class Shape : public Graphic {
     Q_OBJECT
 public:
     Shape(Form* form, const QString& name, int left, int top, int width, int height, int index = -1);
-    void setFill(std::uint32_t bgr);       // solid fill
-    void setNoFill();                     // transparent inside
+    void setFill(std::uint32_t bgr);  // solid fill
+    void setNoFill();                 // transparent inside
     void setBorderLine(std::uint32_t bgr, int widthPx);
     void setNoBorder();
     // Width in twips; the left edge stays.

@@ -16,8 +16,8 @@ namespace {
 
 xcb_atom_t atom(xcb_connection_t* c, const char* name) {
     const auto cookie = xcb_intern_atom(c, 0, std::uint16_t(std::char_traits<char>::length(name)), name);
-    std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(xcb_intern_atom_reply(c, cookie, nullptr),
-                                                                        &std::free);
+    std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
+        xcb_intern_atom_reply(c, cookie, nullptr), &std::free);
     return reply ? reply->atom : XCB_ATOM_NONE;
 }
 
@@ -39,15 +39,16 @@ public:
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (o == window_ && e->type() == QEvent::WindowStateChange && (window_->windowState() & BeyondNormal)) {
+        if (o == window_ && e->type() == QEvent::WindowStateChange &&
+            (window_->windowState() & BeyondNormal)) {
             // After the state change has been delivered everywhere.
             QMetaObject::invokeMethod(
                 this,
                 [w = QPointer<QWidget>(window_)] {
-                    if (!w || !w->isVisible()) return;
-                    w->setWindowState(w->windowState() & ~BeyondNormal);
-                    w->raise();
-                    w->activateWindow();
+                if (!w || !w->isVisible()) return;
+                w->setWindowState(w->windowState() & ~BeyondNormal);
+                w->raise();
+                w->activateWindow();
                 },
                 Qt::QueuedConnection);
         }

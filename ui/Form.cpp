@@ -23,7 +23,8 @@ Qt::WindowFlags flagsFor(Border border) {
 // costs nothing to draw. Each cut puts the point exactly on the box's edge,
 // which keeps it precise however far away the other end lies. False when
 // nothing of the segment lies inside.
-bool clip(double& x1, double& y1, double& x2, double& y2, double xmin, double ymin, double xmax, double ymax) {
+bool clip(double& x1, double& y1, double& x2, double& y2, double xmin, double ymin, double xmax,
+          double ymax) {
     auto code = [&](double x, double y) {
         return (x < xmin ? 1 : 0) | (x > xmax ? 2 : 0) | (y < ymin ? 4 : 0) | (y > ymax ? 8 : 0);
     };

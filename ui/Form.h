@@ -56,7 +56,9 @@ public:
     static std::uint64_t modalShows() { return modalShows_; }
 
     template <class F, class... Args>
-    static void show(Args&&... args) { showModal(new F(std::forward<Args>(args)...)); }
+    static void show(Args&&... args) {
+        showModal(new F(std::forward<Args>(args)...));
+    }
     using QWidget::show;
 
     // Called by Timer, so that unload stops every timer at once.

@@ -23,10 +23,14 @@ namespace {
 // Faces from fonts-liberation2 and fonts-dejavu-core; all carry Cyrillic.
 const QHash<QString, QString>& faces() {
     static const QHash<QString, QString> map{
-        {"MS Sans Serif", "Liberation Sans"},  {"Arial", "Liberation Sans"},
-        {"MS Serif", "Liberation Serif"},      {"Times New Roman", "Liberation Serif"},
-        {"Courier", "Liberation Mono"},        {"Courier New", "Liberation Mono"},
-        {"Symbol", "DejaVu Sans"},             {"Small Fonts", "Liberation Sans"},
+        {"MS Sans Serif", "Liberation Sans"},
+        {"Arial", "Liberation Sans"},
+        {"MS Serif", "Liberation Serif"},
+        {"Times New Roman", "Liberation Serif"},
+        {"Courier", "Liberation Mono"},
+        {"Courier New", "Liberation Mono"},
+        {"Symbol", "DejaVu Sans"},
+        {"Small Fonts", "Liberation Sans"},
     };
     return map;
 }
@@ -43,7 +47,8 @@ QFont designFont(const QString& designName, double points, bool bold, bool itali
 }
 
 void installFontSubstitutions() {
-    for (auto it = faces().cbegin(); it != faces().cend(); ++it) QFont::insertSubstitution(it.key(), it.value());
+    for (auto it = faces().cbegin(); it != faces().cend(); ++it)
+        QFont::insertSubstitution(it.key(), it.value());
 }
 
 }  // namespace ui

@@ -12,9 +12,9 @@ struct WarningDesign {
     QString name;
     QString caption;
     QString message;
-    int left, top, width, height;                          // client area, twips
-    int labelLeft, labelTop, labelWidth, labelHeight;      // Label1, twips
-    int okLeft, okTop;                                     // Command1 (1215 x 495), twips
+    int left, top, width, height;                      // client area, twips
+    int labelLeft, labelTop, labelWidth, labelHeight;  // Label1, twips
+    int okLeft, okTop;                                 // Command1 (1215 x 495), twips
     Align align;
 };
 

@@ -73,7 +73,8 @@ TEST(WiringDiagram, BlackDrawingWithinItsAreaOnWhite) {
             inked |= QRect(x, y, 1, 1);
             (c.red() < 40 ? black : grey) += 1;
         }
-    EXPECT_TRUE(area.contains(inked)) << inked.x() << ',' << inked.y() << ' ' << inked.width() << 'x' << inked.height();
+    EXPECT_TRUE(area.contains(inked))
+        << inked.x() << ',' << inked.y() << ' ' << inked.width() << 'x' << inked.height();
     // It fills the area: from the terminals' signs at the left to the labels at the right.
     EXPECT_LE(inked.left(), 62);
     EXPECT_GE(inked.right(), 345);

@@ -144,7 +144,8 @@ TEST_F(StendTest, ControlsLieAtTheirDesignedPlacesAboveThePicture) {
         }
         for (auto* t : {s.Text1, s.Text2}) {
             SCOPED_TRACE(t->objectName().toStdString());
-            EXPECT_EQ(img.pixelColor(t->geometry().center() + QPoint(t->width() / 2 - 4, 0)), QColor(255, 255, 255));
+            EXPECT_EQ(img.pixelColor(t->geometry().center() + QPoint(t->width() / 2 - 4, 0)),
+                      QColor(255, 255, 255));
         }
         // The frame: black along the top and down the left, white along the
         // bottom and down the right.
@@ -161,7 +162,8 @@ TEST_F(StendTest, PictureLeavesItsDisplaysFreeExactlyUnderTheOverlays) {
         const QImage& pic = assets::benchPicture();
         ASSERT_EQ(pic.size(), QSize(560, 330));
         const QPoint origin = s.Image1->pos();
-        for (QObject* w : std::initializer_list<QObject*>{s.Text1, s.Label1, s.Label3, s.Text2, s.Label2, s.Label4}) {
+        for (QObject* w :
+             std::initializer_list<QObject*>{s.Text1, s.Label1, s.Label3, s.Text2, s.Label2, s.Label4}) {
             SCOPED_TRACE(w->objectName().toStdString());
             const QRect r = uitest::geometry(w).translated(-origin);
             int black = 0;
@@ -192,7 +194,9 @@ struct EntryCase {
     double value;
 };
 
-void PrintTo(const EntryCase& c, std::ostream* os) { *os << c.field << " model " << c.model << " \"" << c.text << '"'; }
+void PrintTo(const EntryCase& c, std::ostream* os) {
+    *os << c.field << " model " << c.model << " \"" << c.text << '"';
+}
 
 class EntryTest : public StendTest, public ::testing::WithParamInterface<EntryCase> {};
 
@@ -241,10 +245,11 @@ INSTANTIATE_TEST_SUITE_P(
     Voltage, EntryTest,
     ::testing::Values(
         // The limit is 1.2 * Uh in double precision: just below 14.4 for 12 V.
-        EntryCase{"Text1", 1, "14.39", nullptr, true, 14.39}, EntryCase{"Text1", 1, "14.4", "Err_U", false, 0},
-        EntryCase{"Text1", 3, "32.4", nullptr, true, 32.4}, EntryCase{"Text1", 8, "34.8", nullptr, true, 34.8},
-        EntryCase{"Text1", 8, "34.81", "Err_U", false, 0}, EntryCase{"Text1", 1, "1e999", "Err_U", false, 0},
-        EntryCase{"Text1", 1, "-0.1", "Err_Uz", false, 0}, EntryCase{"Text1", 1, "-1e999", "Err_Uz", false, 0},
+        EntryCase{"Text1", 1, "14.39", nullptr, true, 14.39},
+        EntryCase{"Text1", 1, "14.4", "Err_U", false, 0}, EntryCase{"Text1", 3, "32.4", nullptr, true, 32.4},
+        EntryCase{"Text1", 8, "34.8", nullptr, true, 34.8}, EntryCase{"Text1", 8, "34.81", "Err_U", false, 0},
+        EntryCase{"Text1", 1, "1e999", "Err_U", false, 0}, EntryCase{"Text1", 1, "-0.1", "Err_Uz", false, 0},
+        EntryCase{"Text1", 1, "-1e999", "Err_Uz", false, 0},
         EntryCase{"Text1", 1, "1 0 .5", nullptr, true, 10.5}, EntryCase{"Text1", 1, "7,5", nullptr, true, 7},
         // Below the starting voltage the motor stands: the speed shows 0.
         EntryCase{"Text1", 1, "0.5", nullptr, true, 0.5},
@@ -252,16 +257,17 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{"Text1", 1, "0", nullptr, false, 0}, EntryCase{"Text1", 1, "-0", nullptr, false, 0},
         EntryCase{"Text1", 1, "", nullptr, false, 0}, EntryCase{"Text1", 1, "abc", nullptr, false, 0}));
 
-INSTANTIATE_TEST_SUITE_P(
-    Torque, EntryTest,
-    ::testing::Values(EntryCase{"Text2", 1, "2", nullptr, true, 2}, EntryCase{"Text2", 1, "0", nullptr, true, 0},
-                      EntryCase{"Text2", 1, "abc", nullptr, true, 0}, EntryCase{"Text2", 1, "", nullptr, true, 0},
-                      // The stall torque itself is accepted; the motor stands.
-                      EntryCase{"Text2", 1, "4.91", nullptr, true, 4.91},
-                      EntryCase{"Text2", 1, "4.92", "Err_M", false, 0},
-                      EntryCase{"Text2", 1, "1e999", "Err_M", false, 0},
-                      EntryCase{"Text2", 1, "-0.1", "Err_Mz", false, 0},
-                      EntryCase{"Text2", 1, "-1e999", "Err_Mz", false, 0}));
+INSTANTIATE_TEST_SUITE_P(Torque, EntryTest,
+                         ::testing::Values(EntryCase{"Text2", 1, "2", nullptr, true, 2},
+                                           EntryCase{"Text2", 1, "0", nullptr, true, 0},
+                                           EntryCase{"Text2", 1, "abc", nullptr, true, 0},
+                                           EntryCase{"Text2", 1, "", nullptr, true, 0},
+                                           // The stall torque itself is accepted; the motor stands.
+                                           EntryCase{"Text2", 1, "4.91", nullptr, true, 4.91},
+                                           EntryCase{"Text2", 1, "4.92", "Err_M", false, 0},
+                                           EntryCase{"Text2", 1, "1e999", "Err_M", false, 0},
+                                           EntryCase{"Text2", 1, "-0.1", "Err_Mz", false, 0},
+                                           EntryCase{"Text2", 1, "-1e999", "Err_Mz", false, 0}));
 
 TEST_F(StendTest, AStandingMotorShowsSpeedZeroAndStillTheCurrent) {
     onBench([&](bench::Stend& s) {
@@ -307,7 +313,8 @@ TEST_P(RefusalTest, RestoresTheLastAcceptedValueWithTheFocus) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothFieldsBothWaysOut, RefusalTest,
-                         ::testing::Combine(::testing::Bool(), ::testing::Values(Close::Ok, Close::CloseBox)));
+                         ::testing::Combine(::testing::Bool(),
+                                            ::testing::Values(Close::Ok, Close::CloseBox)));
 
 TEST_F(StendTest, EnterThenLeavingTheFieldAppliesTheRuleTwice) {
     onBench([&](bench::Stend& s) {

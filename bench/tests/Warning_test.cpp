@@ -24,6 +24,7 @@ struct Design {
     bool centred;
 };
 
+// clang-format off
 const Design designs[] = {
     {"Err_U", [] { ui::Form::show<bench::Err_U>(); }, "Опасный режим работы двигателя!",
      "Необходимо уменьшить напряжение!", {3315, 3600, 5040, 1680}, {120, 240, 4815, 495}, {1920, 960}, true},
@@ -37,6 +38,7 @@ const Design designs[] = {
      "Момент на валу не может быть              отрицательным!", {2955, 3480, 5715, 1875},
      {840, 240, 4095, 735}, {2160, 1200}, false},
 };
+// clang-format on
 
 QRect pixels(const QRect& t) { return {t.x() / 15, t.y() / 15, t.width() / 15, t.height() / 15}; }
 
@@ -154,7 +156,8 @@ TEST(Err_Mz, MessageWrapsBeforeTheLastWord) {
         const auto bands = redBands(uitest::grab(l));
         ASSERT_EQ(bands.size(), 2u);
         const QFontMetrics fm(l->font());
-        EXPECT_NEAR(bands[0].right - bands[0].left + 1, fm.horizontalAdvance("Момент на валу не может быть"), 3);
+        EXPECT_NEAR(bands[0].right - bands[0].left + 1, fm.horizontalAdvance("Момент на валу не может быть"),
+                    3);
         EXPECT_NEAR(bands[1].right - bands[1].left + 1, fm.horizontalAdvance("отрицательным!"), 3);
         EXPECT_LE(bands[1].left, 2);
         EXPECT_LE(bands[1].bottom, l->height());

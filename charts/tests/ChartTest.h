@@ -24,17 +24,17 @@ void startUpArbitrary(kv::Module1& m, const std::function<void(kv::Mtr_Par&)>& s
 
 // What one showing of a chart did.
 struct Showing {
-    int chartsShown = 0;          // chart windows that came on screen
-    float barAtShow = -1;         // bar width when the progress window showed
-    float barAtEnd = -1;          // bar width once the chart's load had ended
-    bool waitGoneFirst = false;   // the progress window was unloaded and hidden when the chart showed
-    bool allClosed = false;       // after OK no window of the program remains
+    int chartsShown = 0;         // chart windows that came on screen
+    float barAtShow = -1;        // bar width when the progress window showed
+    float barAtEnd = -1;         // bar width once the chart's load had ended
+    bool waitGoneFirst = false;  // the progress window was unloaded and hidden when the chart showed
+    bool allClosed = false;      // after OK no window of the program remains
 };
 
 struct Steps {
     std::function<void(charts::Chrct_Wait&)> beforeTick;  // on the progress window before its tick
-    std::function<void(ui::Form&)> onChart;                // on the chart window once shown
-    bool closeBox = false;                                 // close the chart by its close box, not by OK
+    std::function<void(ui::Form&)> onChart;               // on the chart window once shown
+    bool closeBox = false;                                // close the chart by its close box, not by OK
 };
 
 // Sets Chrct_Sel, opens the progress window, fires its timer and, once the

@@ -2,24 +2,24 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QTimer>
-#include <gtest/gtest.h>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <limits>
 #include <memory>
 #include <vector>
 
 #include "ChartTest.h"
 #include "Chrct_Wait.h"
-#include "Mech_Chrct.h"
-#include "Mech_Curves.h"
-#include "Regl_Chrct.h"
-#include "Regl_Curves.h"
-#include "Work_Chrct.h"
-#include "Work_Curves.h"
 #include "Controls.h"
 #include "GuiTest.h"
+#include "Mech_Chrct.h"
+#include "Mech_Curves.h"
 #include "Open.h"
+#include "Regl_Chrct.h"
+#include "Regl_Curves.h"
 #include "Twips.h"
+#include "Work_Chrct.h"
+#include "Work_Curves.h"
 
 namespace {
 
@@ -40,7 +40,8 @@ TEST(Chrct_Wait, LooksAsDesignedWithoutTitleBarOrButton) {
     charttest::Steps steps;
     steps.beforeTick = [&](charts::Chrct_Wait& w) {
         seen = &w;
-        EXPECT_FALSE(w.windowFlags() & (Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::FramelessWindowHint));
+        EXPECT_FALSE(w.windowFlags() &
+                     (Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::FramelessWindowHint));
         EXPECT_EQ(w.size(), QSize(272, 89));
         EXPECT_EQ(w.Label1->caption(), " Пожалуйста , подождите...");
         EXPECT_FALSE(w.findChild<QAbstractButton*>());
@@ -57,13 +58,19 @@ TEST(Chrct_Wait, LooksAsDesignedWithoutTitleBarOrButton) {
     showChart(m, 1, steps);
     ASSERT_TRUE(seen);
     // Raised outer edge, sunken track, white track and a one-pixel black bar.
-    struct Pixel { int x, y; QColor c; const char* what; };
+    struct Pixel {
+        int x, y;
+        QColor c;
+        const char* what;
+    };
+    // clang-format off
     const Pixel pixels[] = {
         {100, 0, Qt::white, "outer top"},        {0, 40, Qt::white, "outer left"},
         {100, 88, QColor(64, 64, 64), "outer bottom"}, {100, 56, QColor(64, 64, 64), "track top"},
         {16, 65, QColor(64, 64, 64), "track left"},  {100, 72, Qt::white, "track bottom"},
         {256, 65, Qt::white, "track right"},     {100, 64, Qt::white, "track"},
         {17, 64, Qt::white, "track beside the bar"}};
+    // clang-format on
     for (const Pixel& p : pixels) {
         SCOPED_TRACE(p.what);
         EXPECT_EQ(shot.pixelColor(p.x, p.y).rgb(), p.c.rgb());
@@ -107,11 +114,15 @@ TEST(Chrct_Wait, NoEventIsDeliveredDuringTheLoad) {
         Probe() { qApp->installEventFilter(this); }
         ~Probe() override { qApp->removeEventFilter(this); }
         bool posted = false, timerRan = false, eventCame = false, anyDuringLoad = false;
+
     protected:
         bool eventFilter(QObject*, QEvent* e) override {
             if (!posted && chartLoading()) {
                 posted = true;
-                QTimer::singleShot(0, qApp, [this] { timerRan = true; anyDuringLoad |= chartLoading(); });
+                QTimer::singleShot(0, qApp, [this] {
+                    timerRan = true;
+                    anyDuringLoad |= chartLoading();
+                });
                 QCoreApplication::postEvent(qApp, new QEvent(QEvent::User));
             }
             if (e->type() == QEvent::User) {
@@ -154,6 +165,7 @@ TEST(Chrct_Wait, BarIsRepaintedWhenItsPixelWidthChangesAtMostOncePerFrame) {
         std::vector<int> widths{bar->width()};
         std::vector<qint64> times{0};
         QElapsedTimer clock;
+
     protected:
         bool eventFilter(QObject*, QEvent* e) override {
             if (e->type() == QEvent::Paint && chartLoading()) {
@@ -187,7 +199,12 @@ TEST(Chrct_Wait, BarIsRepaintedWhenItsPixelWidthChangesAtMostOncePerFrame) {
 // Every showing starts afresh: the bar at 15 twips again and the chart drawn
 // for the motor current at that moment.
 TEST(Chrct_Wait, ReopeningAfterChangingTheMotorDrawsTheNewMotor) {
-    struct Case { int kind; const char* label; const char* model1; const char* model4; };
+    struct Case {
+        int kind;
+        const char* label;
+        const char* model1;
+        const char* model4;
+    };
     const Case cases[] = {{1, "Label13", "5", "150"}, {2, "Label18", "6", "150"}, {3, "Label12", "15", "35"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
@@ -233,24 +250,27 @@ std::vector<charts::Curve> curvesOf(kv::Module1& m, int kind) {
 // what can be seen and leaves the bar on its track.
 TEST(Chrct_Wait, ArbitraryDataNeitherHangNorBreakTheBar) {
     const double inf = std::numeric_limits<double>::infinity();
-    struct Case { const char* what; std::function<void(kv::Mtr_Par&)> set; };
-    const Case cases[] = {
-        {"no stall torque", [](kv::Mtr_Par& p) { p.Ms = 0; }},
-        {"starting voltage equal to the rated one", [](kv::Mtr_Par& p) { p.Ut = p.Uh; }},
-        {"rated torque equal to the stall torque", [](kv::Mtr_Par& p) { p.Mh = p.Ms; }},
-        {"no rated torque", [](kv::Mtr_Par& p) { p.Mh = 0; }},
-        {"brush drop equal to the rated voltage", [](kv::Mtr_Par& p) { p.dUsh = p.Uh; }},
-        {"everything zero", [](kv::Mtr_Par& p) { p = {}; }},
-        {"stall torque below the rated one", [](kv::Mtr_Par& p) { p.Ms = 0.5; }},
-        {"negative stall torque", [](kv::Mtr_Par& p) { p.Ms = -5; }},
-        {"huge stall torque", [](kv::Mtr_Par& p) { p.Ms = 1e7; }},
-        {"tiny stall torque", [](kv::Mtr_Par& p) { p.Ms = 1e-300; }},
-        {"starting voltage far below zero", [](kv::Mtr_Par& p) { p.Ut = -1e9; }},
-        {"starting voltage far above the rated one", [](kv::Mtr_Par& p) { p.Ut = 1e9; }},
-        {"huge rated voltage", [](kv::Mtr_Par& p) { p.Uh = 1e300; }},
-        {"huge rated speed", [](kv::Mtr_Par& p) { p.nh = 1e300; }},
-        {"infinite rated voltage", [inf](kv::Mtr_Par& p) { p.Uh = inf; }},
-        {"negative values", [](kv::Mtr_Par& p) { p = {-12, -1, -9000, -1, -0.1, -60, -0.02, -5, -1, -0.2}; }}};
+    struct Case {
+        const char* what;
+        std::function<void(kv::Mtr_Par&)> set;
+    };
+    const Case cases[] = {{"no stall torque", [](kv::Mtr_Par& p) { p.Ms = 0; }},
+                          {"starting voltage equal to the rated one", [](kv::Mtr_Par& p) { p.Ut = p.Uh; }},
+                          {"rated torque equal to the stall torque", [](kv::Mtr_Par& p) { p.Mh = p.Ms; }},
+                          {"no rated torque", [](kv::Mtr_Par& p) { p.Mh = 0; }},
+                          {"brush drop equal to the rated voltage", [](kv::Mtr_Par& p) { p.dUsh = p.Uh; }},
+                          {"everything zero", [](kv::Mtr_Par& p) { p = {}; }},
+                          {"stall torque below the rated one", [](kv::Mtr_Par& p) { p.Ms = 0.5; }},
+                          {"negative stall torque", [](kv::Mtr_Par& p) { p.Ms = -5; }},
+                          {"huge stall torque", [](kv::Mtr_Par& p) { p.Ms = 1e7; }},
+                          {"tiny stall torque", [](kv::Mtr_Par& p) { p.Ms = 1e-300; }},
+                          {"starting voltage far below zero", [](kv::Mtr_Par& p) { p.Ut = -1e9; }},
+                          {"starting voltage far above the rated one", [](kv::Mtr_Par& p) { p.Ut = 1e9; }},
+                          {"huge rated voltage", [](kv::Mtr_Par& p) { p.Uh = 1e300; }},
+                          {"huge rated speed", [](kv::Mtr_Par& p) { p.nh = 1e300; }},
+                          {"infinite rated voltage", [inf](kv::Mtr_Par& p) { p.Uh = inf; }},
+                          {"negative values",
+                           [](kv::Mtr_Par& p) { p = {-12, -1, -9000, -1, -0.1, -60, -0.02, -5, -1, -0.2}; }}};
     for (const Case& c : cases) {
         for (int kind = 1; kind <= 3; ++kind) {
             SCOPED_TRACE(testing::Message() << c.what << ", chart " << kind);

@@ -19,9 +19,16 @@ TEST(Mech_Chrct, CurvesOfModelOne) {
     charts::Mech_Curves g(m, charts::Mech_Chrct::ClientWidth);
     EXPECT_EQ(g.Mtop(), 6);
     EXPECT_EQ(g.Ntop(), 15000);
-    struct Case { int j; const char* volts; std::size_t points; float endX; };
+    struct Case {
+        int j;
+        const char* volts;
+        std::size_t points;
+        float endX;
+    };
+    // clang-format off
     const Case cases[] = {{2, "4,8", 176, 2950}, {3, "7,2", 281, 4000}, {4, "9,6", 386, 5050},
                           {5, "12", 492, 6110}, {6, "14,4", 597, 7160}};
+    // clang-format on
     for (const Case& t : cases) {
         SCOPED_TRACE(t.j);
         const double U = g.voltage(t.j);
@@ -48,7 +55,11 @@ TEST(Mech_Chrct, CurvesOfModelOne) {
 // Tick labels and legends follow the regional decimal sign; the factors in
 // the legend prefixes keep their commas.
 TEST(Mech_Chrct, LabelsUnderEitherDecimalSign) {
-    struct Case { const char* sign; std::initializer_list<charttest::Caption> captions; };
+    struct Case {
+        const char* sign;
+        std::initializer_list<charttest::Caption> captions;
+    };
+    // clang-format off
     const Case cases[] = {
         {",", {{"Label18", "6"}, {"Label17", "5,4"}, {"Label16", "4,8"}, {"Label15", "4,2"}, {"Label14", "3,6"},
                {"Label13", "3"}, {"Label12", "2,4"}, {"Label11", "1,8"}, {"Label10", "1,2"}, {"Label9", "0,6"},
@@ -58,6 +69,7 @@ TEST(Mech_Chrct, LabelsUnderEitherDecimalSign) {
                {"Label20", "U=Uн=12  В"}, {"Label19", "U=1,2•Uн=14,4  В"}}},
         {".", {{"Label17", "5.4"}, {"Label15", "4.2"}, {"Label9", "0.6"}, {"Label8", "15000"},
                {"Label23", "U=0,4•Uн=4.8  В"}, {"Label19", "U=1,2•Uн=14.4  В"}}}};
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sign);
         charttest::expectTexts(2, c.sign, "Механические характеристики", QSize(640, 470), c.captions);
@@ -82,6 +94,7 @@ TEST(Mech_Chrct, PixelsOfModelOne) {
     EXPECT_EQ(pixelAt(surface, blue.start.x, blue.start.y).rgb(), QColor(0, 0, 255).rgb());
     EXPECT_EQ(pixelAt(window, blue.start.x, blue.start.y).rgb(), QColor(0, 0, 0).rgb());
     EXPECT_EQ(pixelAt(window, blue.points[80].x, blue.points[80].y).rgb(), QColor(0, 0, 255).rgb());
+    // clang-format off
     charttest::expectThickness(window, {
         {"torque axis", 500, 344, true, Qt::black, 2},     {"speed axis", 80, 150, false, Qt::black, 2},
         {"torque tick", 120, 340, false, Qt::black, 1},     {"speed tick", 74, 104, true, Qt::black, 1},
@@ -90,6 +103,7 @@ TEST(Mech_Chrct, PixelsOfModelOne) {
         {"0.8 Uh swatch", 232, 416, true, QColor(0, 100, 0), 3},
         {"0.6 Uh swatch", 448, 416, true, QColor(255, 255, 0), 3},
         {"0.4 Uh swatch", 448, 448, true, QColor(0, 0, 255), 3}});
+    // clang-format on
 }
 
 }  // namespace

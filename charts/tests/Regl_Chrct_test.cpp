@@ -20,8 +20,16 @@ TEST(Regl_Chrct, CurvesOfModelOne) {
     charts::Regl_Curves g(m, charts::Regl_Chrct::ClientWidth);
     EXPECT_EQ(g.Ntop(), 15000);
     EXPECT_EQ(g.Utop(), 15);
-    struct Case { int j; const char* torque; float startX; std::size_t points; float endX; };
+    struct Case {
+        int j;
+        const char* torque;
+        float startX;
+        std::size_t points;
+        float endX;
+    };
+    // clang-format off
     const Case cases[] = {{0, "0", 1520, 544, 6950}, {1, "0,982", 2416, 455, 6956}, {4, "0,981", 2415.0876f, 455, 6955.0876f}};
+    // clang-format on
     for (const Case& t : cases) {
         SCOPED_TRACE(t.j);
         EXPECT_EQ(kv::regionalText(g.torque(t.j), ","), t.torque);
@@ -70,7 +78,11 @@ TEST(Regl_Chrct, ACurveFromFarLeftBeginsAtTheWindowsEdge) {
 }
 
 TEST(Regl_Chrct, LabelsUnderEitherDecimalSign) {
-    struct Case { const char* sign; std::initializer_list<charttest::Caption> captions; };
+    struct Case {
+        const char* sign;
+        std::initializer_list<charttest::Caption> captions;
+    };
+    // clang-format off
     const Case cases[] = {
         {",", {{"Label17", "15000"}, {"Label16", "12000"}, {"Label15", "9000"}, {"Label14", "6000"},
                {"Label13", "3000"}, {"Label12", "15"}, {"Label11", "13,5"}, {"Label10", "12"}, {"Label9", "10,5"},
@@ -80,6 +92,7 @@ TEST(Regl_Chrct, LabelsUnderEitherDecimalSign) {
                {"Label22", "М=0,6•Мп=2,946  мН•м"}, {"Label21", "М=Мн=0,981  мН•м"}}},
         {".", {{"Label11", "13.5"}, {"Label3", "1.5"}, {"Label18", "М=0  мН•м"},
                {"Label19", "М=0,2•Мп=0.982  мН•м"}, {"Label21", "М=Мн=0.981  мН•м"}}}};
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sign);
         charttest::expectTexts(3, c.sign, "Регулировочные характеристики", QSize(641, 477), c.captions);
@@ -106,8 +119,8 @@ TEST(Regl_Chrct, PixelsOfModelOne) {
     EXPECT_EQ(pixelAt(window, magenta.points[200].x, magenta.points[200].y).rgb(), QColor(255, 0, 255).rgb());
     // Nothing beyond the last step below 1.2 Uh.
     for (int x = 466; x < surface.width(); ++x)
-        for (int y = 0; y < surface.height(); ++y)
-            ASSERT_EQ(qAlpha(surface.pixel(x, y)), 0) << x << "," << y;
+        for (int y = 0; y < surface.height(); ++y) ASSERT_EQ(qAlpha(surface.pixel(x, y)), 0) << x << "," << y;
+    // clang-format off
     charttest::expectThickness(window, {
         {"voltage axis", 500, 344, true, Qt::black, 2},     {"speed axis", 80, 150, false, Qt::black, 2},
         {"voltage tick", 120, 340, false, Qt::black, 1},     {"speed tick", 74, 104, true, Qt::black, 1},
@@ -116,6 +129,7 @@ TEST(Regl_Chrct, PixelsOfModelOne) {
         {"Mh swatch", 240, 416, true, QColor(255, 0, 0), 3},
         {"0.4 Ms swatch", 464, 416, true, QColor(255, 255, 0), 3},
         {"0.6 Ms swatch", 464, 440, true, QColor(0, 255, 255), 3}});
+    // clang-format on
 }
 
 }  // namespace

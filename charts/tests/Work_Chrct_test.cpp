@@ -3,8 +3,8 @@
 #include <QTest>
 #include <cmath>
 #include <cstdlib>
-#include <vector>
 #include <gtest/gtest.h>
+#include <vector>
 
 #include "ChartParts.h"
 #include "ChartTest.h"
@@ -22,7 +22,9 @@ using charttest::startUp;
 
 constexpr double X0 = 3840, Y0 = 5160;
 
-charts::Work_Curves curvesOf(kv::Module1& m) { return charts::Work_Curves(m, X0, Y0, charts::Work_Chrct::ClientWidth); }
+charts::Work_Curves curvesOf(kv::Module1& m) {
+    return charts::Work_Curves(m, X0, Y0, charts::Work_Chrct::ClientWidth);
+}
 
 // Axis tops, and every curve from k = 0 up to the last whole step of the
 // stall torque, with the bar advancing a fifth of the track per curve.
@@ -34,7 +36,8 @@ TEST(Work_Chrct, CurvesOfCatalogueMotors) {
         float endX;
         bool endsAtStall;  // the stall torque is a whole number of steps
     };
-    const Case cases[] = {{1, 5, 10, 0.55, 15000, 590, 9730, false}, {4, 150, 100, 3.5, 10000, 445, 8280, true}};
+    const Case cases[] = {{1, 5, 10, 0.55, 15000, 590, 9730, false},
+                          {4, 150, 100, 3.5, 10000, 445, 8280, true}};
     for (const Case& t : cases) {
         SCOPED_TRACE(t.model);
         kv::Module1 m;
@@ -74,6 +77,7 @@ TEST(Work_Chrct, CurvesOfCatalogueMotors) {
 }
 
 TEST(Work_Chrct, TickLabelsAndFixedTextsOfModelOne) {
+    // clang-format off
     charttest::expectTexts(1, ",", "Рабочие характеристики", QSize(777, 481), {
         {"Label13", "5"}, {"Label12", "4,5"}, {"Label11", "4"}, {"Label10", "3,5"}, {"Label9", "3"},
         {"Label8", "2,5"}, {"Label7", "2"}, {"Label6", "1,5"}, {"Label5", "1"}, {"Label4", "0,5"},
@@ -88,6 +92,7 @@ TEST(Work_Chrct, TickLabelsAndFixedTextsOfModelOne) {
         {"Label28", "КПД ,"}, {"Label29", "η"}, {"Label30", "Потребляемая мощность , P"}, {"Label32(0)", "1"},
         {"Label31", "Мощность на валу , P"}, {"Label33(0)", "2"}, {"Label26", "Потребляемый ток , I"},
         {"Label27", "Частота вращения вала , n"}});
+    // clang-format on
 }
 
 // The curves lie on the persistent surface beneath the controls, in their
@@ -110,13 +115,13 @@ TEST(Work_Chrct, PixelsOfModelOne) {
     }
     // Nothing right of the curves' last point, 10 twips short of the stall torque.
     for (int x = 650; x < surface.width(); ++x)
-        for (int y = 0; y < surface.height(); ++y)
-            ASSERT_EQ(qAlpha(surface.pixel(x, y)), 0) << x << "," << y;
+        for (int y = 0; y < surface.height(); ++y) ASSERT_EQ(qAlpha(surface.pixel(x, y)), 0) << x << "," << y;
     // The speed axis covers the start of the speed curve; in the open the curve shows.
     EXPECT_EQ(pixelAt(surface, speed.start.x, speed.start.y).rgb(), QColor(255, 0, 0).rgb());
     EXPECT_EQ(pixelAt(window, speed.start.x, speed.start.y).rgb(), QColor(0, 0, 0).rgb());
     EXPECT_EQ(pixelAt(window, speed.points[300].x, speed.points[300].y).rgb(), QColor(255, 0, 0).rgb());
 
+    // clang-format off
     charttest::expectThickness(window, {
         {"torque axis", 700, 344, true, Qt::black, 2},       {"speed axis", 256, 80, false, Qt::black, 2},
         {"power axis", 128, 80, false, Qt::black, 2},        {"current axis", 192, 80, false, Qt::black, 2},
@@ -128,6 +133,7 @@ TEST(Work_Chrct, PixelsOfModelOne) {
         {"shaft power swatch", 328, 408, true, QColor(255, 0, 200), 3},
         {"current swatch", 568, 408, true, QColor(0, 0, 255), 3},
         {"speed swatch", 568, 456, true, QColor(255, 0, 0), 3}});
+    // clang-format on
 }
 
 // With the stall torque a whole number of steps the curves end on it and
@@ -177,7 +183,9 @@ TEST(Work_Chrct, EfficiencyWithoutNoLoadCurrentStartsAtTheFirstStep) {
     EXPECT_EQ(pixelAt(surface, eta.points[1].x, eta.points[1].y).rgb(), QColor(255, 255, 0).rgb());
 }
 
-bool isInk(const QImage& img, int x, int y) { return img.pixel(x, y) != ui::vbColor(charts::ChartGrey).rgb(); }
+bool isInk(const QImage& img, int x, int y) {
+    return img.pixel(x, y) != ui::vbColor(charts::ChartGrey).rgb();
+}
 
 // Runs of adjacent pixel columns of an area in which an image shows ink,
 // anything but the chart's grey, left to right.
@@ -227,7 +235,7 @@ TEST(Work_Chrct, EtaAndCommaStandApart) {
         std::size_t rightSigns;  // ink runs of the right label by itself
     };
     const Case cases[] = {{"Label3(1)", "Label34", 2},  // η, then "," and "%"
-                          {"Label28", "Label29", 1}};  // "КПД ,", then η
+                          {"Label28", "Label29", 1}};   // "КПД ,", then η
     kv::Module1 m;
     startUp(m);
     bool seen = false;

@@ -67,17 +67,20 @@ TEST_F(MyMindTest, LoadClosesTheAboutWindowDisarmsAndShowsTheCoveredField) {
         EXPECT_FALSE(about && about->isVisible());
         EXPECT_EQ(m.MM_Allow, 0);
         EXPECT_EQ(m.MM_Step, 0);
-        EXPECT_FALSE(w->windowFlags() & (Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::FramelessWindowHint));
+        EXPECT_FALSE(w->windowFlags() &
+                     (Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::FramelessWindowHint));
         if (uitest::onXServer()) {
             // Under the window manager: a thin border alike on every side, no
             // title bar, the client area at its designed place.
-            ASSERT_TRUE(QTest::qWaitFor([&] { return uitest::xProperty(w, "_NET_FRAME_EXTENTS").size() == 4; }));
+            ASSERT_TRUE(
+                QTest::qWaitFor([&] { return uitest::xProperty(w, "_NET_FRAME_EXTENTS").size() == 4; }));
             const auto frame = uitest::xProperty(w, "_NET_FRAME_EXTENTS");
             EXPECT_GT(frame[0], 0u);
             EXPECT_EQ(frame, std::vector<std::uint32_t>(4, frame[0]));
         }
         // The manager may report the place only once it has framed the window.
-        EXPECT_TRUE(QTest::qWaitFor([&] { return w->geometry() == QRect(113, 141, 595, 349); })) << w->geometry().x();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return w->geometry() == QRect(113, 141, 595, 349); }))
+            << w->geometry().x();
         EXPECT_EQ(w->size(), QSize(595, 349));
         const QImage img = w->grab().toImage();
         EXPECT_EQ(img.pixelColor(5, 5), QColor(255, 0, 0));

@@ -3,9 +3,9 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-#include <optional>
 #include <cstring>
 #include <gtest/gtest.h>
+#include <optional>
 
 #include "Form1.h"
 #include "GuiTest.h"
@@ -79,7 +79,11 @@ TEST_F(Form1Test, WindowCaptionBlueClientAreaAndIcon) {
 }
 
 TEST_F(Form1Test, MenuTreeWithCaptionsAndAccessKeysInOrder) {
-    struct Item { const char* name; const char* caption; const char* parent; };
+    struct Item {
+        const char* name;
+        const char* caption;
+        const char* parent;
+    };
     const Item expected[] = {
         {"mnuKonst", "&Конструкция", ""},
         {"MnuDPR", "Серия ДП&Р", "mnuKonst"},
@@ -103,7 +107,8 @@ TEST_F(Form1Test, MenuTreeWithCaptionsAndAccessKeysInOrder) {
         seen.push_back(name.toStdString() + "|" + top->text().toStdString() + "|");
         if (top->menu())
             for (QAction* a : top->menu()->actions())
-                seen.push_back(a->objectName().toStdString() + "|" + a->text().toStdString() + "|" + name.toStdString());
+                seen.push_back(a->objectName().toStdString() + "|" + a->text().toStdString() + "|" +
+                               name.toStdString());
     }
     std::vector<std::string> want;
     for (const auto& e : expected) want.push_back(std::string(e.name) + "|" + e.caption + "|" + e.parent);
@@ -171,9 +176,13 @@ TEST_F(Form1Test, CloseBoxEndsWithoutTheQuestion) {
 }
 
 TEST_F(Form1Test, ChartAndConstructionItemsStoreTheirSelectorFirst) {
-    struct Row { QAction* Form1::*item; int chart; int series; } rows[] = {
+    struct Row {
+        QAction* Form1::*item;
+        int chart;
+        int series;
+    } rows[] = {
         {&Form1::smnuRab, 1, 0}, {&Form1::smnuMec, 2, 0}, {&Form1::smnuReg, 3, 0},
-        {&Form1::MnuDPM, 3, 1}, {&Form1::MnuDPR, 3, 0},
+        {&Form1::MnuDPM, 3, 1},  {&Form1::MnuDPR, 3, 0},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.chart * 10 + r.series);

@@ -16,16 +16,16 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-#include <gtest/gtest.h>
+#include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <algorithm>
 #include <cmath>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <gtest/gtest.h>
 #include <mutex>
 #include <random>
 #include <string>
@@ -155,13 +155,14 @@ private:
             auto* f = qobject_cast<ui::Form*>(w);
             if (!f) continue;
             if (f->isUnloaded()) {
-                EXPECT_FALSE(f->isVisible()) << f->objectName().toStdString() << " unloaded but visible" << history();
+                EXPECT_FALSE(f->isVisible())
+                    << f->objectName().toStdString() << " unloaded but visible" << history();
                 continue;
             }
             bool wasLoaded = false;
             for (const auto& b : before) wasLoaded |= b == f;
-            EXPECT_TRUE(wasLoaded) << f->objectName().toStdString() << " is still loaded after its show returned"
-                                   << history();
+            EXPECT_TRUE(wasLoaded) << f->objectName().toStdString()
+                                   << " is still loaded after its show returned" << history();
         }
     }
 
@@ -187,36 +188,40 @@ private:
         // is loaded at all.
         const auto forms = loadedForms();
         for (const auto& f : forms)
-            EXPECT_TRUE(f->isVisible()) << f->objectName().toStdString() << " is loaded but not shown" << history();
+            EXPECT_TRUE(f->isVisible())
+                << f->objectName().toStdString() << " is loaded but not shown" << history();
         if (!QApplication::activeModalWidget() && !forms.empty())
             ADD_FAILURE() << forms.front()->objectName().toStdString() << " is loaded under the main window"
                           << history();
 
         const kv::Sel_State& s = m_.sel;
-        const bool stateOk = (s.MtrFree == kv::False || s.MtrFree == kv::True) && (s.MtrSer == 0 || s.MtrSer == 5) &&
-                             s.MtrNum >= s.MtrSer + 1 && s.MtrNum <= s.MtrSer + 5;
+        const bool stateOk = (s.MtrFree == kv::False || s.MtrFree == kv::True) &&
+                             (s.MtrSer == 0 || s.MtrSer == 5) && s.MtrNum >= s.MtrSer + 1 &&
+                             s.MtrNum <= s.MtrSer + 5;
         EXPECT_TRUE(stateOk) << "selection state free=" << s.MtrFree << " series=" << int(s.MtrSer)
                              << " model=" << int(s.MtrNum) << history();
         if (stateOk && s.MtrFree == kv::False) {
             const kv::Mtr_Cat_Row& row = kv::Mtr_Cat[s.MtrNum - 1];
             EXPECT_EQ(m_.MtrName, row.name) << history();
-            EXPECT_EQ(std::memcmp(&m_.par, &row.par, sizeof m_.par), 0) << "catalogue data changed" << history();
+            EXPECT_EQ(std::memcmp(&m_.par, &row.par, sizeof m_.par), 0)
+                << "catalogue data changed" << history();
         } else if (stateOk) {
             EXPECT_EQ(m_.MtrName, kv::FreeTypeName) << history();
         }
         // Only data the equations are defined for is ever committed.
         EXPECT_TRUE(kv::Eq_Defined(m_.par)) << history();
-        EXPECT_EQ(ends_, expectedEnds_) << "exit question answered " << expectedEnds_ << " times Yes" << history();
+        EXPECT_EQ(ends_, expectedEnds_)
+            << "exit question answered " << expectedEnds_ << " times Yes" << history();
 
         if (auto* sel = loaded<selection::Sel_Data>()) {
             int row = 0;
-            const std::array<ui::OptionButton*, 5> options = {sel->Option1, sel->Option2, sel->Option3, sel->Option4,
-                                                              sel->Option5};
+            const std::array<ui::OptionButton*, 5> options = {sel->Option1, sel->Option2, sel->Option3,
+                                                              sel->Option4, sel->Option5};
             for (int k = 0; k < 5; ++k)
                 if (options[k]->value()) row = k + 1;
             EXPECT_TRUE(sel->Loc_Ser == 0 || sel->Loc_Ser == 5) << int(sel->Loc_Ser) << history();
-            EXPECT_EQ(int(sel->MtrSel), sel->Loc_Ser + row) << "selection window: series " << int(sel->Loc_Ser)
-                                                             << ", row " << row << history();
+            EXPECT_EQ(int(sel->MtrSel), sel->Loc_Ser + row)
+                << "selection window: series " << int(sel->Loc_Ser) << ", row " << row << history();
             // The one ticked mark shows what OK would commit.
             int ticked = -1, ticks = 0;
             for (int i = 0; i < 3; ++i) {
@@ -227,14 +232,16 @@ private:
             EXPECT_EQ(ticks, 1) << history();
             EXPECT_EQ(sel->Fr_Dm, ticked == 2 ? kv::True : kv::False) << "mark " << ticked << history();
             if (ticked == 0 || ticked == 1) EXPECT_EQ(int(sel->Loc_Ser), 5 * ticked) << history();
-            for (const ui::OptionButton* o : options) EXPECT_EQ(o->isEnabled(), sel->Fr_Dm == kv::False) << history();
+            for (const ui::OptionButton* o : options)
+                EXPECT_EQ(o->isEnabled(), sel->Fr_Dm == kv::False) << history();
         }
 
         // Only the arbitrary type's data can be typed over.
         if (auto* tech = loaded<selection::Tech_Data>()) {
             EXPECT_EQ(tech->Label22->caption().toStdString(), m_.MtrName) << history();
             for (const ui::TextBox* b : tech->findChildren<ui::TextBox*>())
-                EXPECT_EQ(b->locked(), m_.sel.MtrFree == kv::False) << b->objectName().toStdString() << history();
+                EXPECT_EQ(b->locked(), m_.sel.MtrFree == kv::False)
+                    << b->objectName().toStdString() << history();
         }
 
         if (auto* bench = loaded<bench::Stend>()) {
@@ -267,8 +274,8 @@ private:
     void checkInstruments(const bench::Stend& bench) {
         const double U = m_.stend.StendU, M = m_.stend.StendM;
         const auto reads = [](const ui::Label* l) { return kv::readNumber(l->caption().toStdString()); };
-        EXPECT_EQ(reads(bench.Label3), kv::readNumber(kv::Num_Str(U))) << bench.Label3->caption().toStdString()
-                                                                       << " for " << U << history();
+        EXPECT_EQ(reads(bench.Label3), kv::readNumber(kv::Num_Str(U)))
+            << bench.Label3->caption().toStdString() << " for " << U << history();
         EXPECT_EQ(bench.Label1->caption(), bench.Label2->caption()) << history();
 
         kv::Module1 probe = m_;  // the equations set Ku: work on a copy
@@ -276,7 +283,8 @@ private:
         const auto within = [&](const ui::Label* l, double x, double below, double above, const char* what) {
             const double lo = std::min(0.98 * x, 1.02 * x) - below, hi = std::max(0.98 * x, 1.02 * x) + above;
             const double slack = 1e-12 * std::max(std::abs(lo), std::abs(hi));
-            if (!std::isfinite(lo) || !std::isfinite(hi) || std::abs(x) > 1e300) return;  // beyond any instrument
+            if (!std::isfinite(lo) || !std::isfinite(hi) || std::abs(x) > 1e300)
+                return;  // beyond any instrument
             const double shown = reads(l);
             EXPECT_TRUE(shown >= lo - slack && shown <= hi + slack)
                 << what << " shows " << l->caption().toStdString() << ", the motor gives " << x << " at " << U
@@ -289,7 +297,10 @@ private:
     // --------------------------------------------------------------- windows
 
     void mainWindow() {
-        struct Item { QAction* Form1::*action; int weight; };
+        struct Item {
+            QAction* Form1::*action;
+            int weight;
+        };
         static const Item items[] = {
             {&Form1::smnuSel, 6}, {&Form1::smnuTECH, 6}, {&Form1::mnuHarak, 6}, {&Form1::mnuAbout, 4},
             {&Form1::smnuRab, 2}, {&Form1::smnuMec, 2},  {&Form1::smnuReg, 2},  {&Form1::MnuDPR, 1},
@@ -301,7 +312,8 @@ private:
             const QChar c(keys[pick(4)]);
             note("Form1: Alt+" + QString(c));
             main_.activateWindow();
-            QTest::sendKeyEvent(QTest::Click, &main_, Qt::Key(c.toUpper().unicode()), QString(c), Qt::AltModifier);
+            QTest::sendKeyEvent(QTest::Click, &main_, Qt::Key(c.toUpper().unicode()), QString(c),
+                                Qt::AltModifier);
             return;
         }
         int total = 0;
@@ -318,7 +330,10 @@ private:
 
     void exitQuestion(QMessageBox* box, bool closing) {
         switch (closing ? 0 : pick(5)) {
-        case 0: note("MsgBox: No"); QTest::mouseClick(box->button(QMessageBox::No), Qt::LeftButton); break;
+        case 0:
+            note("MsgBox: No");
+            QTest::mouseClick(box->button(QMessageBox::No), Qt::LeftButton);
+            break;
         case 1:
             note("MsgBox: Yes");
             ++expectedEnds_;
@@ -329,14 +344,21 @@ private:
             ++expectedEnds_;  // Yes is the default button
             QTest::keyClick(box, Qt::Key_Return);
             break;
-        case 3: note("MsgBox: Escape"); QTest::keyClick(box, Qt::Key_Escape); break;
-        default: note("MsgBox: close box"); box->close(); break;
+        case 3:
+            note("MsgBox: Escape");
+            QTest::keyClick(box, Qt::Key_Escape);
+            break;
+        default:
+            note("MsgBox: close box");
+            box->close();
+            break;
         }
     }
 
     void selectionWindow(selection::Sel_Data* w, bool closing) {
         if (closing) return closeOrOk(w);
-        const std::array<ui::OptionButton*, 5> options = {w->Option1, w->Option2, w->Option3, w->Option4, w->Option5};
+        const std::array<ui::OptionButton*, 5> options = {w->Option1, w->Option2, w->Option3, w->Option4,
+                                                          w->Option5};
         switch (pick(10)) {
         case 0:
         case 1:
@@ -442,10 +464,10 @@ private:
             // No button held: straight to the window, over the field, which
             // tracks the mouse. (QTest would move the cursor and run the event
             // loop instead.)
-            const ui::MouseSpot at =
-                ui::mouseSpot(w->Label4, QPoint(1 + pick(w->Label4->width() - 2), 1 + pick(w->Label4->height() - 2)));
-            QMouseEvent move(QEvent::MouseMove, at.at, at.widget->mapToGlobal(at.at), Qt::NoButton, Qt::NoButton,
-                             Qt::NoModifier);
+            const ui::MouseSpot at = ui::mouseSpot(
+                w->Label4, QPoint(1 + pick(w->Label4->width() - 2), 1 + pick(w->Label4->height() - 2)));
+            QMouseEvent move(QEvent::MouseMove, at.at, at.widget->mapToGlobal(at.at), Qt::NoButton,
+                             Qt::NoButton, Qt::NoModifier);
             QApplication::sendEvent(at.widget, &move);
         } else {
             static const char* timers[] = {"Timer1", "Timer2", "Timer3"};
@@ -492,7 +514,8 @@ private:
             if (c.unicode() < 0x80)
                 QTest::keyClick(w, char(c.unicode()));
             else
-                QTest::sendKeyEvent(QTest::Click, w, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
+                QTest::sendKeyEvent(QTest::Click, w, Qt::Key(c.toUpper().unicode()), QString(c),
+                                    Qt::NoModifier);
         }
     }
 
@@ -512,9 +535,10 @@ private:
             if (chance(3)) t.replace('.', ',');
             return t;
         }
-        static const char* pieces[] = {"0", "1", "2", "5", "7", "9", "12", ".", ",", "-", "+", " ", "e", "E",
-                                       "1e400", "-1e400", "1e-400", "1e308", "abc", "х", "Ж", "ДПР", "nan", "inf",
-                                       "0x1F", "%", "&", "5e", "1e+", "99999999999999999999"};
+        static const char* pieces[] = {
+            "0", "1",   "2",   "5",   "7",     "9",      "12",     ".",     ",",   "-",
+            "+", " ",   "e",   "E",   "1e400", "-1e400", "1e-400", "1e308", "abc", "х",
+            "Ж", "ДПР", "nan", "inf", "0x1F",  "%",      "&",      "5e",    "1e+", "99999999999999999999"};
         QString t;
         const int n = pick(7);
         for (int i = 0; i < n; ++i) t += QString::fromUtf8(pieces[pick(int(std::size(pieces)))]);
@@ -572,8 +596,8 @@ public:
                       seen = progress;
                       last = now;
                   } else if (now - last > std::chrono::seconds(120)) {
-                      std::fprintf(stderr, "no action for 120 s after action %lu: the program hangs; %s\n", seen,
-                                   replay.c_str());
+                      std::fprintf(stderr, "no action for 120 s after action %lu: the program hangs; %s\n",
+                                   seen, replay.c_str());
                       std::abort();
                   }
               }
@@ -597,8 +621,8 @@ private:
 TEST(RandomUse, LongSeededSequenceOfUserActionsKeepsTheProgramSound) {
     const unsigned seed = unsigned(envNumber("KV_RANDOM_SEED", 20261227));
     const unsigned long actions = envNumber("KV_RANDOM_ACTIONS", 4000);
-    const std::string replay =
-        "replay with KV_RANDOM_SEED=" + std::to_string(seed) + " KV_RANDOM_ACTIONS=" + std::to_string(actions);
+    const std::string replay = "replay with KV_RANDOM_SEED=" + std::to_string(seed) +
+                               " KV_RANDOM_ACTIONS=" + std::to_string(actions);
     SCOPED_TRACE(replay);
 
     kv::Module1 m;

@@ -78,18 +78,10 @@ TEST(Selection, LoadMtrBranches) {
         std::size_t row;   // 0: the previous parameters stay
     };
     const Case cases[] = {
-        {0, 9, "ДПМ-30-Н1-01/02", 9},
-        {0, 1, "ДПР-2-Н1-01", 1},
-        {0, 6, "ДПМ-20-Н1-02", 6},
-        {0, 10, "ДПМ-35-Н1-02", 10},
-        {-1, 3, "Произвольный", 0},
-        {-1, 0, "Произвольный", 0},
-        {0, 0, nullptr, 0},
-        {0, 11, nullptr, 0},
-        {0, 255, nullptr, 0},
-        {1, 2, nullptr, 0},
-        {-2, 2, nullptr, 0},
-        {-32768, 5, nullptr, 0},
+        {0, 9, "ДПМ-30-Н1-01/02", 9}, {0, 1, "ДПР-2-Н1-01", 1},   {0, 6, "ДПМ-20-Н1-02", 6},
+        {0, 10, "ДПМ-35-Н1-02", 10},  {-1, 3, "Произвольный", 0}, {-1, 0, "Произвольный", 0},
+        {0, 0, nullptr, 0},           {0, 11, nullptr, 0},        {0, 255, nullptr, 0},
+        {1, 2, nullptr, 0},           {-2, 2, nullptr, 0},        {-32768, 5, nullptr, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "MtrFree " << c.free << ", k " << int(c.k));
@@ -264,14 +256,10 @@ TEST(Equations, DataOutsideTheLimitsAreRecognised) {
         return p;
     };
     const Case cases[] = {
-        {"Mh = Ms", with(&Mtr_Par::Mh, base.Ms)},
-        {"Mh = 0", with(&Mtr_Par::Mh, 0)},
-        {"Ms = 0", with(&Mtr_Par::Ms, 0)},
-        {"Uh = dUsh", with(&Mtr_Par::dUsh, base.Uh)},
-        {"Uh = Ut", with(&Mtr_Par::Ut, base.Uh)},
-        {"nh huge", with(&Mtr_Par::nh, 1e308)},
-        {"P2h infinite", with(&Mtr_Par::P2h, Inf)},
-        {"Ih not a number", with(&Mtr_Par::Ih, NaN)},
+        {"Mh = Ms", with(&Mtr_Par::Mh, base.Ms)},   {"Mh = 0", with(&Mtr_Par::Mh, 0)},
+        {"Ms = 0", with(&Mtr_Par::Ms, 0)},          {"Uh = dUsh", with(&Mtr_Par::dUsh, base.Uh)},
+        {"Uh = Ut", with(&Mtr_Par::Ut, base.Uh)},   {"nh huge", with(&Mtr_Par::nh, 1e308)},
+        {"P2h infinite", with(&Mtr_Par::P2h, Inf)}, {"Ih not a number", with(&Mtr_Par::Ih, NaN)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -290,12 +278,14 @@ TEST(NumStr, WorkedExamples) {
         double x;
         const char* text;
     };
+    // clang-format off
     const Case cases[] = {
         {12, " 12"},       {9000, " 9000"},     {63.7, " 63.7"},      {1, " 1"},
         {0, " 0"},         {-0.0, " 0"},        {0.925, "0 .925"},    {0.023, "0 .023"},
         {-1, "-1"},        {-2.75, "-2.75"},    {-0.5, "-0.5"},       {1e-5, "0 1E-05"},
         {-1.5e-7, "-01.5E-07"}, {0.9999999999999999, "0 1"}, {1e20, " 1E+20"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(kv::Num_Str(c.x), c.text);
@@ -308,11 +298,11 @@ TEST(AxisMax, WorkedExamples) {
         double x, top;
     };
     const Case cases[] = {
-        {-5, 10},       {0, 10},          {4.91, 10},      {10, 10},         {10.000001, 15},
-        {49.1, 50},     {55, 55},         {57, 60},        {60, 60},         {60.5, 100},
-        {101, 150},     {600, 600},       {601, 1000},     {5765.42, 6000},  {6000.5, 10000},
+        {-5, 10},          {0, 10},        {4.91, 10},      {10, 10},         {10.000001, 15},
+        {49.1, 50},        {55, 55},       {57, 60},        {60, 60},         {60.5, 100},
+        {101, 150},        {600, 600},     {601, 1000},     {5765.42, 6000},  {6000.5, 10000},
         {11247.14, 15000}, {60000, 60000}, {60001, 100000}, {250000, 100000}, {NaN, 100000},
-        {Inf, 100000},  {-Inf, 10},
+        {Inf, 100000},     {-Inf, 10},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.x);
@@ -323,8 +313,7 @@ TEST(AxisMax, WorkedExamples) {
 TEST(AxisMax, EveryStepOfTheLadder) {
     std::vector<double> ladder;
     for (double decade : {10.0, 100.0, 1000.0, 10000.0})
-        for (int i = 2; i <= 12; ++i)
-            ladder.push_back(decade * i / 2);
+        for (int i = 2; i <= 12; ++i) ladder.push_back(decade * i / 2);
     ladder.push_back(100000);
     ASSERT_EQ(ladder.size(), 45u);
     for (std::size_t i = 0; i < ladder.size(); ++i) {

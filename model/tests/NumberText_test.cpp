@@ -76,8 +76,7 @@ TEST(NumberText, InvariantAndRegionalTexts) {
 
 TEST(NumberText, EveryFiniteTextReadsBackAsItsValue) {
     for (const TextCase& c : TextCases) {
-        if (!std::isfinite(c.x))
-            continue;
+        if (!std::isfinite(c.x)) continue;
         SCOPED_TRACE(c.invariant);
         const double back = readNumber(invariantText(c.x));
         ASSERT_TRUE(std::isfinite(back));
@@ -100,12 +99,11 @@ TEST(NumberText, RandomDoublesReadBack) {
     int failures = 0;
     for (int i = 0; i < 20000 && failures < 5; ++i) {
         const double x = i % 2 ? std::bit_cast<double>(bits()) : std::pow(10.0, decades(bits));
-        if (!std::isfinite(x))
-            continue;
+        if (!std::isfinite(x)) continue;
         const std::string text = invariantText(x);
         const double back = readNumber(text);
-        const bool ok = std::isfinite(back) && invariantText(back) == text
-            && readNumber(regionalText(x, ".")) == back;
+        const bool ok =
+            std::isfinite(back) && invariantText(back) == text && readNumber(regionalText(x, ".")) == back;
         if (!ok) {
             ++failures;
             ADD_FAILURE() << text;
@@ -131,9 +129,8 @@ TEST(NumberText, ChartTickLabelsOfLargerTops) {
         const char* text;
     };
     const Case cases[] = {
-        {15000, 0.8, "12000"}, {15000, 0.7, "10500"}, {15000, 0.3, "4500"},
-        {15000, 0.1, "1500"},  {1.5, 0.3, "0,45"},    {100000, 0.9, "90000"},
-        {0.15, 0.1, "0,015"},  {60, 0.7, "42"},
+        {15000, 0.8, "12000"}, {15000, 0.7, "10500"},  {15000, 0.3, "4500"}, {15000, 0.1, "1500"},
+        {1.5, 0.3, "0,45"},    {100000, 0.9, "90000"}, {0.15, 0.1, "0,015"}, {60, 0.7, "42"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -141,9 +138,7 @@ TEST(NumberText, ChartTickLabelsOfLargerTops) {
     }
 }
 
-TEST(NumberText, RegionalTextWithoutADecimalSignWritesAPoint) {
-    EXPECT_EQ(regionalText(0.6, ""), "0.6");
-}
+TEST(NumberText, RegionalTextWithoutADecimalSignWritesAPoint) { EXPECT_EQ(regionalText(0.6, ""), "0.6"); }
 
 TEST(NumberText, ReadNumber) {
     const std::string tinyThenBig = "0." + std::string(400, '0') + "1e401";
@@ -212,12 +207,14 @@ TEST(Rounding, HalfToEven) {
     struct Case {
         double x, whole;
     };
+    // clang-format off
     const Case cases[] = {
         {0.5, 0},          {1.5, 2},           {2.5, 2},   {3.5, 4},         {-0.5, 0},
         {-1.5, -2},        {-2.5, -2},         {2.4, 2},   {2.6, 3},         {-2.6, -3},
         {0.49999999999999994, 0}, {4503599627370497.0, 4503599627370497.0}, {1e300, 1e300},
         {32767.5, 32768},  {-32768.5, -32768},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.x);
         EXPECT_EQ(kv::roundHalfEven(c.x), c.whole);
@@ -231,12 +228,14 @@ TEST(Rounding, SixteenBitHalfToEven) {
         double x;
         std::optional<std::int16_t> v;
     };
+    // clang-format off
     const Case cases[] = {
         {0.5, 0},           {1.5, 2},           {2.5, 2},          {-0.5, 0},
         {32767.4, 32767},   {32767.5, std::nullopt}, {-32768.5, -32768},
         {-32768.6, std::nullopt}, {-40000, std::nullopt}, {1e300, std::nullopt},
         {NaN, std::nullopt}, {Inf, std::nullopt}, {-Inf, std::nullopt},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.x);
         EXPECT_EQ(kv::toInt16HalfEven(c.x), c.v);
@@ -257,8 +256,7 @@ TEST(Rounding, Down) {
 // The conversions must not follow the C library's locale, which a Russian
 // desktop sets to a comma.
 TEST(NumberText, IgnoresTheCLocale) {
-    if (!std::setlocale(LC_ALL, "ru_RU.UTF-8"))
-        GTEST_SKIP() << "ru_RU.UTF-8 is not installed";
+    if (!std::setlocale(LC_ALL, "ru_RU.UTF-8")) GTEST_SKIP() << "ru_RU.UTF-8 is not installed";
     struct Restore {
         ~Restore() { std::setlocale(LC_ALL, "C"); }
     } restore;

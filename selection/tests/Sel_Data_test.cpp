@@ -33,14 +33,10 @@ enum class Mode { DPR, DPM, FreeAfterDPR, FreeAfterDPM };
 
 const char* modeName(Mode s) {
     switch (s) {
-        case Mode::DPR:
-            return "ДПР";
-        case Mode::DPM:
-            return "ДПМ";
-        case Mode::FreeAfterDPR:
-            return "arbitrary after ДПР";
-        case Mode::FreeAfterDPM:
-            return "arbitrary after ДПМ";
+    case Mode::DPR: return "ДПР";
+    case Mode::DPM: return "ДПМ";
+    case Mode::FreeAfterDPR: return "arbitrary after ДПР";
+    case Mode::FreeAfterDPM: return "arbitrary after ДПМ";
     }
     return "";
 }
@@ -189,7 +185,8 @@ TEST(Sel_Data, AClickAnywhereInAnOptionsBoxSelectsIt) {
         auto* first = uitest::find<ui::OptionButton>(w, "Option1");
         auto* o = uitest::find<ui::OptionButton>(w, "Option3");
         ASSERT_EQ(o->size(), QSize(25, 17));
-        const QPoint spots[] = {{o->width() - 1, 0}, {o->width() - 1, o->height() - 1}, {o->width() - 5, 8}, {0, 0}};
+        const QPoint spots[] = {
+            {o->width() - 1, 0}, {o->width() - 1, o->height() - 1}, {o->width() - 5, 8}, {0, 0}};
         for (const QPoint& at : spots) {
             SCOPED_TRACE(::testing::Message() << at.x() << "," << at.y());
             uitest::mouseClick(first, Qt::LeftButton, {}, QPoint(first->width() - 2, 8));

@@ -9,7 +9,7 @@ namespace snapshot {
 
 struct Step {
     enum Kind { Type, Click, DoubleClick };
-    QString window;   // the step runs once this window is up
+    QString window;  // the step runs once this window is up
     Kind kind;
     QString control;  // design name, "Text1", "Label6(1)"
     QString text;     // Type: keys; '\r' is Enter, '\t' is Tab, '\b' is Backspace

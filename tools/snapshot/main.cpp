@@ -56,7 +56,11 @@ void describeWindow(QWidget* w) {
                 .arg(hex(f->backColor()))
                 .arg(hex(f->foreColor())));
     } else {
-        out(QStringLiteral("%1 window %2x%3 px caption=\"%4\"").arg(w->objectName()).arg(w->width()).arg(w->height()).arg(w->windowTitle()));
+        out(QStringLiteral("%1 window %2x%3 px caption=\"%4\"")
+                .arg(w->objectName())
+                .arg(w->width())
+                .arg(w->height())
+                .arg(w->windowTitle()));
     }
     for (QObject* o : w->findChildren<QObject*>())
         if (auto* c = dynamic_cast<ui::Control*>(o)) out(c->describe());
@@ -68,7 +72,8 @@ void describeMenu(Form1* form) {
         out(QStringLiteral("%1 MenuItem caption=\"%2\"").arg(name, top->text()));
         if (top->menu())
             for (QAction* a : top->menu()->actions())
-                out(QStringLiteral("  %1 MenuItem caption=\"%2\"%3").arg(a->objectName(), a->text(), a->isSeparator() ? " separator" : ""));
+                out(QStringLiteral("  %1 MenuItem caption=\"%2\"%3")
+                        .arg(a->objectName(), a->text(), a->isSeparator() ? " separator" : ""));
     }
 }
 
@@ -81,10 +86,14 @@ void save(QWidget* w, const QString& file) {
 void typeKeys(QWidget* target, const QString& keys) {
     target->setFocus(Qt::OtherFocusReason);
     for (QChar c : keys) {
-        if (c == '\r') QTest::keyClick(target, Qt::Key_Return);
-        else if (c == '\t') QTest::keyClick(target, Qt::Key_Tab);
-        else if (c == '\b') QTest::keyClick(target, Qt::Key_Backspace);
-        else QTest::keyClicks(target, QString(c));
+        if (c == '\r')
+            QTest::keyClick(target, Qt::Key_Return);
+        else if (c == '\t')
+            QTest::keyClick(target, Qt::Key_Tab);
+        else if (c == '\b')
+            QTest::keyClick(target, Qt::Key_Backspace);
+        else
+            QTest::keyClicks(target, QString(c));
     }
 }
 
@@ -157,17 +166,24 @@ int main(int argc, char** argv) {
             if (i + 1 >= args.size()) fail(a + " needs a value");
             return args[++i];
         };
-        if (a == "--window") window = next();
-        else if (a == "--menu") menu = next();
-        else if (a == "--out") file = next();
-        else if (a == "--model") model = next().toInt();
-        else if (a == "--scroll") scrollPages = next().toInt();
-        else if (a == "--free") freeValues = next().split(',');
+        if (a == "--window")
+            window = next();
+        else if (a == "--menu")
+            menu = next();
+        else if (a == "--out")
+            file = next();
+        else if (a == "--model")
+            model = next().toInt();
+        else if (a == "--scroll")
+            scrollPages = next().toInt();
+        else if (a == "--free")
+            freeValues = next().split(',');
         else if (a == "--list") {
             out("Form1");
             for (const auto& r : snapshot::recipes()) out(r.window + "  (menu " + r.menu + ")");
             return 0;
-        } else fail("unknown argument " + a + "; see the comment at the top of tools/snapshot/main.cpp");
+        } else
+            fail("unknown argument " + a + "; see the comment at the top of tools/snapshot/main.cpp");
     }
     if (window.isEmpty()) fail("--window NAME is needed (--list shows the names)");
 

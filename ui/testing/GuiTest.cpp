@@ -1,13 +1,13 @@
 #include "GuiTest.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
-#include <cstring>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <memory>
 #include <xcb/xcb.h>
@@ -28,7 +28,8 @@ void onModal(const QString& formName, std::function<void(QWidget*)> act, int tim
     auto clock = std::make_shared<QElapsedTimer>();
     clock->start();
     poll->setInterval(1);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, clock, formName, act = std::move(act), timeoutMs]() {
+    QObject::connect(poll, &QTimer::timeout, poll,
+                     [poll, clock, formName, act = std::move(act), timeoutMs]() {
         QWidget* w = QApplication::activeModalWidget();
         if (w && w->objectName() == formName && w->isVisible()) {
             poll->stop();
@@ -64,7 +65,8 @@ namespace {
 
 using QTestMouse = void (*)(QWidget*, Qt::MouseButton, Qt::KeyboardModifiers, QPoint, int);
 
-void mouseOn(QTestMouse send, QObject* control, Qt::MouseButton b, Qt::KeyboardModifiers m, std::optional<QPoint> at) {
+void mouseOn(QTestMouse send, QObject* control, Qt::MouseButton b, Qt::KeyboardModifiers m,
+             std::optional<QPoint> at) {
     const ui::MouseSpot s = ui::mouseSpot(control, at);
     send(s.widget, b, m, s.at, -1);
 }
@@ -159,7 +161,8 @@ std::uint32_t xAtom(const char* name) {
     xcb_connection_t* c = xConnection();
     if (!c) return 0;
     XReply<xcb_intern_atom_reply_t> r(
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::uint16_t(std::strlen(name)), name), nullptr), &std::free);
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::uint16_t(std::strlen(name)), name), nullptr),
+        &std::free);
     return r ? r->atom : 0;
 }
 
@@ -167,8 +170,9 @@ std::vector<std::uint32_t> xProperty(const QWidget* w, const char* name) {
     xcb_connection_t* c = xConnection();
     if (!c) return {};
     XReply<xcb_get_property_reply_t> r(
-        xcb_get_property_reply(c, xcb_get_property(c, 0, xWindow(c, w), xAtom(name), XCB_GET_PROPERTY_TYPE_ANY, 0, 1024),
-                               nullptr),
+        xcb_get_property_reply(
+            c, xcb_get_property(c, 0, xWindow(c, w), xAtom(name), XCB_GET_PROPERTY_TYPE_ANY, 0, 1024),
+            nullptr),
         &std::free);
     if (!r || r->format != 32) return {};
     const auto* v = static_cast<const std::uint32_t*>(xcb_get_property_value(r.get()));
@@ -179,8 +183,11 @@ QStringList xAtomNames(const QWidget* w, const char* name) {
     xcb_connection_t* c = xConnection();
     QStringList names;
     for (std::uint32_t a : xProperty(w, name)) {
-        XReply<xcb_get_atom_name_reply_t> r(xcb_get_atom_name_reply(c, xcb_get_atom_name(c, a), nullptr), &std::free);
-        if (r) names << QString::fromLatin1(xcb_get_atom_name_name(r.get()), xcb_get_atom_name_name_length(r.get()));
+        XReply<xcb_get_atom_name_reply_t> r(xcb_get_atom_name_reply(c, xcb_get_atom_name(c, a), nullptr),
+                                            &std::free);
+        if (r)
+            names << QString::fromLatin1(xcb_get_atom_name_name(r.get()),
+                                         xcb_get_atom_name_name_length(r.get()));
     }
     return names;
 }

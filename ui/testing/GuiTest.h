@@ -2,13 +2,13 @@
 // Helpers for tests that drive the real windows, offscreen or on an X server.
 
 #include <QApplication>
-#include <QString>
-#include <QWidget>
 #include <QImage>
 #include <QPoint>
+#include <QString>
 #include <QTest>
-#include <functional>
+#include <QWidget>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 

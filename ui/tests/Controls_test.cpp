@@ -3,8 +3,8 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <functional>
-#include <memory>
 #include <gtest/gtest.h>
+#include <memory>
 #include <vector>
 
 #include "Controls.h"
@@ -21,7 +21,8 @@ public:
 TEST(OptionButton, OneGroupPerWindowAndClickOnlyFromTheUser) {
     Blank f;
     ui::OptionButton* o[3];
-    for (int i = 0; i < 3; ++i) o[i] = new ui::OptionButton(&f, QStringLiteral("Option%1").arg(i + 1), 120, 120 + 480 * i, 375, 255);
+    for (int i = 0; i < 3; ++i)
+        o[i] = new ui::OptionButton(&f, QStringLiteral("Option%1").arg(i + 1), 120, 120 + 480 * i, 375, 255);
     f.show();
     QSignalSpy clicks(o[2], &ui::OptionButton::Click);
     o[0]->setValue(true);
@@ -46,9 +47,14 @@ TEST(Label, ClickDoubleClickAndMouseMoveWithButtons) {
     QSignalSpy click(l, &ui::Label::Click), dbl(l, &ui::Label::DblClick), move(l, &ui::Label::MouseMove);
     // Moves with no button down come while the pointer is over the label;
     // with buttons held they go to the label pressed on, also outside it.
-    struct Row { std::vector<Qt::MouseButton> held; int Button; QPoint at; } rows[] = {
-        {{}, 0, {10, 20}}, {{Qt::LeftButton}, 1, {10, 20}}, {{Qt::RightButton}, 2, {-50, 20}},
-        {{Qt::LeftButton, Qt::MiddleButton}, 5, {10, 20}}};
+    struct Row {
+        std::vector<Qt::MouseButton> held;
+        int Button;
+        QPoint at;
+    } rows[] = {{{}, 0, {10, 20}},
+                {{Qt::LeftButton}, 1, {10, 20}},
+                {{Qt::RightButton}, 2, {-50, 20}},
+                {{Qt::LeftButton, Qt::MiddleButton}, 5, {10, 20}}};
     for (const auto& r : rows) {
         SCOPED_TRACE(r.Button);
         for (Qt::MouseButton b : r.held) uitest::mousePress(l, b, {}, QPoint(5, 5));
@@ -154,21 +160,25 @@ TEST(TextBox, LostFocusComesWhenTheUserLeavesTheBox) {
         std::function<void(ui::TextBox* from, ui::TextBox* to)> leave;
         int lost;
     };
-    const Row rows[] = {
-        {"Tab", [](ui::TextBox* from, ui::TextBox*) { QTest::keyClick(from, Qt::Key_Tab); }, 1},
-        {"Shift+Tab", [](ui::TextBox* from, ui::TextBox*) { QTest::keyClick(from, Qt::Key_Backtab, Qt::ShiftModifier); }, 1},
-        {"mouse", [](ui::TextBox*, ui::TextBox* to) { QTest::mouseClick(to, Qt::LeftButton); }, 1},
-        {"program", [](ui::TextBox*, ui::TextBox* to) { to->setFocus(); }, 0},
-        {"another window",
-         [](ui::TextBox* from, ui::TextBox*) {
-             uitest::onModal("Blank", [](QWidget* w) {
-                 ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-                 w->close();
-             });
-             ui::Form::show<Blank>();
-             ASSERT_TRUE(QTest::qWaitFor([&] { return from->hasFocus(); }));
-         },
-         0},
+    const Row rows[] =
+        {
+            {"Tab", [](ui::TextBox* from, ui::TextBox*) { QTest::keyClick(from, Qt::Key_Tab); }, 1},
+            {"Shift+Tab",
+             [](ui::TextBox* from,
+                ui::TextBox*) { QTest::keyClick(from, Qt::Key_Backtab, Qt::ShiftModifier); },
+             1},
+            {"mouse", [](ui::TextBox*, ui::TextBox* to) { QTest::mouseClick(to, Qt::LeftButton); }, 1},
+            {"program", [](ui::TextBox*, ui::TextBox* to) { to->setFocus(); }, 0},
+            {"another window",
+             [](ui::TextBox* from, ui::TextBox*) {
+        uitest::onModal("Blank", [](QWidget* w) {
+            ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+            w->close();
+        });
+        ui::Form::show<Blank>();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return from->hasFocus(); }));
+             },
+             0},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.how);

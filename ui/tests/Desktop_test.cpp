@@ -13,7 +13,9 @@ namespace {
 
 class Window : public ui::Form {
 public:
-    Window(const QString& name, ui::Border border) : ui::Form(name, border) { setClientTwips(1500, 1500, 3000, 1500); }
+    Window(const QString& name, ui::Border border) : ui::Form(name, border) {
+        setClientTwips(1500, 1500, 3000, 1500);
+    }
 };
 
 // Notes every state the window manager gives the window.
@@ -48,7 +50,8 @@ TEST(Desktop, EveryWindowAsksForAFixedBorderAndNoTaskBarEntry) {
         bool ran = false;
         uitest::onModal("W", [&](QWidget* w) {
             ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
-            ASSERT_TRUE(QTest::qWaitFor([&] { return uitest::xProperty(w, "_NET_FRAME_EXTENTS").size() == 4; }));
+            ASSERT_TRUE(
+                QTest::qWaitFor([&] { return uitest::xProperty(w, "_NET_FRAME_EXTENTS").size() == 4; }));
             std::vector<std::uint32_t> motif = uitest::xProperty(w, "_MOTIF_WM_HINTS");
             motif.resize(3);
             EXPECT_EQ(motif, r.motif);
@@ -89,30 +92,32 @@ struct StateCase {
 // A modal window that the manager minimises or maximises comes back at
 // once in its normal state, active and above the window it blocks.
 TEST(Desktop, MinimisedOrMaximisedWindowComesBackAtOnce) {
-    const StateCase rows[] = {
-        {"minimised", Qt::WindowMinimized,
-         [](QWidget* w) {
-             if (uitest::onXServer())
-                 uitest::xClientMessage(w, "WM_CHANGE_STATE", {3 /* IconicState */});
-             else
-                 w->setWindowState(Qt::WindowMinimized);
-         }},
-        {"maximised", Qt::WindowMaximized,
-         [](QWidget* w) {
-             if (uitest::onXServer())
-                 uitest::xClientMessage(w, "_NET_WM_STATE", {1, uitest::xAtom("_NET_WM_STATE_MAXIMIZED_HORZ"),
-                                                             uitest::xAtom("_NET_WM_STATE_MAXIMIZED_VERT"), 1});
-             else
-                 w->setWindowState(Qt::WindowMaximized);
-         }},
-        {"full screen", Qt::WindowFullScreen,
-         [](QWidget* w) {
-             if (uitest::onXServer())
-                 uitest::xClientMessage(w, "_NET_WM_STATE", {1, uitest::xAtom("_NET_WM_STATE_FULLSCREEN"), 0, 1});
-             else
-                 w->setWindowState(Qt::WindowFullScreen);
-         }},
-    };
+    const StateCase rows[] =
+        {
+            {"minimised", Qt::WindowMinimized,
+             [](QWidget* w) {
+        if (uitest::onXServer())
+            uitest::xClientMessage(w, "WM_CHANGE_STATE", {3 /* IconicState */});
+        else
+            w->setWindowState(Qt::WindowMinimized);
+             }},
+            {"maximised", Qt::WindowMaximized,
+             [](QWidget* w) {
+        if (uitest::onXServer())
+            uitest::xClientMessage(w, "_NET_WM_STATE",
+                                   {1, uitest::xAtom("_NET_WM_STATE_MAXIMIZED_HORZ"),
+                                    uitest::xAtom("_NET_WM_STATE_MAXIMIZED_VERT"), 1});
+        else
+            w->setWindowState(Qt::WindowMaximized);
+             }},
+                    {"full screen", Qt::WindowFullScreen,
+                     [](QWidget* w) {
+        if (uitest::onXServer())
+            uitest::xClientMessage(w, "_NET_WM_STATE", {1, uitest::xAtom("_NET_WM_STATE_FULLSCREEN"), 0, 1});
+        else
+            w->setWindowState(Qt::WindowFullScreen);
+                     }},
+        };
     for (const StateCase& r : rows) {
         SCOPED_TRACE(r.name);
         Window below("Below", ui::Border::FixedToolWindow);
@@ -126,7 +131,8 @@ TEST(Desktop, MinimisedOrMaximisedWindowComesBackAtOnce) {
             // The X window manager may refuse a state the window did not ask
             // for; where it grants one, the window leaves it at once.
             if (!uitest::onXServer() || r.state == Qt::WindowMinimized)
-                EXPECT_TRUE(QTest::qWaitFor([&] { return bool(states.seen & r.state); })) << "never given the state";
+                EXPECT_TRUE(QTest::qWaitFor([&] { return bool(states.seen & r.state); }))
+                    << "never given the state";
             // Back to normal for the manager too: mapped, not hidden.
             const auto normal = [&] {
                 if (w->windowState() != Qt::WindowNoState || !w->isActiveWindow()) return false;
@@ -140,7 +146,9 @@ TEST(Desktop, MinimisedOrMaximisedWindowComesBackAtOnce) {
             EXPECT_EQ(w->size(), QSize(200, 100));
             if (uitest::onXServer()) {
                 const auto stack = uitest::xProperty(nullptr, "_NET_CLIENT_LIST_STACKING");
-                const auto at = [&](const QWidget* x) { return std::find(stack.begin(), stack.end(), x->winId()); };
+                const auto at = [&](const QWidget* x) {
+                    return std::find(stack.begin(), stack.end(), x->winId());
+                };
                 EXPECT_TRUE(at(w) != stack.end() && at(&below) < at(w)) << "not above the window below";
             }
             ran = true;

@@ -36,7 +36,10 @@ private:
 };
 
 TEST(Twips, ConvertToPixelsAndColours) {
-    struct Row { double twips; int pixels; } rows[] = {{0, 0}, {15, 1}, {255, 17}, {10155, 677}, {6135, 409}, {7, 0}, {8, 1}};
+    struct Row {
+        double twips;
+        int pixels;
+    } rows[] = {{0, 0}, {15, 1}, {255, 17}, {10155, 677}, {6135, 409}, {7, 0}, {8, 1}};
     for (const auto& r : rows) {
         SCOPED_TRACE(r.twips);
         EXPECT_EQ(ui::px(r.twips), r.pixels);
@@ -91,7 +94,8 @@ TEST(Form, NestedShowUnloadsTheLowerWindowFromTheUpperLoad) {
     order.push_back("lower show returned");
     uitest::settle();
     EXPECT_FALSE(lower);
-    EXPECT_EQ(order, (std::vector<std::string>{"upper load", "upper shown", "upper show returned", "lower show returned"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"upper load", "upper shown", "upper show returned",
+                                               "lower show returned"}));
     EXPECT_FALSE(uitest::modalStepTimedOut());
 }
 
