@@ -1,13 +1,17 @@
-# kv_add_test(NAME [GUI] SOURCES ... LIBS ...)
+# kv_add_test(NAME [GUI] [BARE_X FILTER] SOURCES ... LIBS ...)
 # GUI tests get a main that creates the QApplication, and run twice: on the
 # offscreen platform, and as "x11.<test>" on a virtual X server of their own
 # with a window manager, where activation and focus come as on a desktop.
+# The tests that FILTER (a --gtest_filter pattern) names run a third time, as
+# "bare-x11.<test>", on an X server with no window manager at all, where
+# nothing keeps a window above another or gives it the activation but the
+# program itself.
 # A discovered test takes one environment variable only (the discovery splits
 # a list of them), so the sanitizers' options are built into the programs.
 set(KV_ON_X_SERVER "${PROJECT_SOURCE_DIR}/ui/testing/on-x-server.sh")
 
 function(kv_add_test name)
-  cmake_parse_arguments(T "GUI" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "GUI" "BARE_X" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   if(KV_SANITIZE)
     target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/SanitizerOptions.cpp)
@@ -26,5 +30,10 @@ function(kv_add_test name)
     set_property(TARGET ${name} PROPERTY CROSSCOMPILING_EMULATOR "${KV_ON_X_SERVER}")
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 TEST_PREFIX "x11."
       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=xcb" TIMEOUT 300)
+    if(T_BARE_X)
+      set_property(TARGET ${name} PROPERTY CROSSCOMPILING_EMULATOR "${KV_ON_X_SERVER};--wm;none")
+      gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 TEST_PREFIX "bare-x11."
+        TEST_FILTER "${T_BARE_X}" PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=xcb" TIMEOUT 300)
+    endif()
   endif()
 endfunction()

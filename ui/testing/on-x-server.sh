@@ -4,8 +4,17 @@
 # windows. Each call gets its own server, because an X server keeps one focus
 # and one active window for all its clients: tests that run at once must not
 # share one.
-# Usage: on-x-server.sh command [argument...]
+# Usage: on-x-server.sh [--wm MANAGER] command [argument...]
+# MANAGER is openbox (the default), none for a bare server, or the command of
+# another window manager that announces itself as EWMH asks (for trying the
+# program under other managers by hand).
 set -u
+
+wm=openbox
+if [ "${1:-}" = --wm ]; then
+  wm=${2:?on-x-server: --wm needs a window manager or none}
+  shift 2
+fi
 
 # Listing the tests of a window-test program needs no display.
 for a in "$@"; do
@@ -61,14 +70,20 @@ start_server || fail "Xvfb did not start" "$dir/Xvfb.log"
 export XDG_RUNTIME_DIR="$dir"
 
 # The window manager announces itself on the root window once it manages windows.
-HOME="$dir" openbox --sm-disable >"$dir/openbox.log" 2>&1 &
-manager=$!
-until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
-  if [ "$SECONDS" -ge "$deadline" ] || ! kill -0 "$manager" 2>/dev/null; then
-    fail "openbox did not start on $DISPLAY" "$dir/openbox.log"
+if [ "$wm" != none ]; then
+  if [ "$wm" = openbox ]; then
+    HOME="$dir" openbox --sm-disable >"$dir/wm.log" 2>&1 &
+  else
+    HOME="$dir" "$wm" >"$dir/wm.log" 2>&1 &
   fi
-  sleep 0.02
-done
+  manager=$!
+  until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+    if [ "$SECONDS" -ge "$deadline" ] || ! kill -0 "$manager" 2>/dev/null; then
+      fail "$wm did not start on $DISPLAY" "$dir/wm.log"
+    fi
+    sleep 0.02
+  done
+fi
 
 QT_QPA_PLATFORM=xcb "$@"
 status=$?
