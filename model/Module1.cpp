@@ -52,14 +52,23 @@ double Module1::Calc_I(const double& U, const double& M) {
     return torquePart + voltagePart;
 }
 
-bool Eq_Defined(const Mtr_Par& p) {
-    const double values[] = {p.Uh, p.P2h, p.nh, p.Mh, p.Ih, p.KPDh, p.I0, p.Ms, p.Ut, p.dUsh};
-    for (const double v : values)
-        if (!std::isfinite(v)) return false;
-    if (p.Ms == p.Mh || p.Mh == 0 || p.Uh == p.dUsh || p.Uh == p.Ut || p.Ms == 0) return false;
+Eq_Verdict Eq_Check(const Mtr_Par& p) {
+    using P = Mtr_Par;
+    for (double P::*q : {&P::Uh, &P::P2h, &P::nh, &P::Mh, &P::Ih, &P::KPDh, &P::I0, &P::Ms, &P::Ut, &P::dUsh})
+        if (!std::isfinite(p.*q)) return {Eq_Fault::NotFinite, q};
+    if (p.Mh == 0) return {Eq_Fault::MhZero, &P::Mh};
+    if (p.Ms == 0) return {Eq_Fault::MsZero, &P::Ms};
+    if (p.Ms == p.Mh) return {Eq_Fault::MsEqualsMh, &P::Ms};
+    if (p.Uh == p.dUsh) return {Eq_Fault::UhEqualsdUsh, &P::Uh};
+    if (p.Uh == p.Ut) return {Eq_Fault::UhEqualsUt, &P::Uh};
     const Mtr_Drv d = derive(p);
-    return std::isfinite(d.n_0) && std::isfinite(d.Is) && std::isfinite(d.It);
+    if (!std::isfinite(d.n_0)) return {Eq_Fault::n0NotFinite, &P::nh};
+    if (!std::isfinite(d.Is)) return {Eq_Fault::IsNotFinite, &P::Ih};
+    if (!std::isfinite(d.It)) return {Eq_Fault::ItNotFinite, &P::Ut};
+    return {};
 }
+
+bool Eq_Defined(const Mtr_Par& p) { return Eq_Check(p).fault == Eq_Fault::None; }
 
 std::string Num_Str(const double& x) {
     std::string t = invariantText(x);

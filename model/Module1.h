@@ -95,9 +95,35 @@ public:
     double Calc_I(const double& U, const double& M);
 };
 
+// Why the equations are not defined for a parameter set: the first of these
+// reasons that holds, in this order.
+enum class Eq_Fault : std::uint8_t {
+    None,          // defined
+    NotFinite,     // a reference value is not a finite number
+    MhZero,        // Is divides by Mh
+    MsZero,        // speed and current divide by Ms
+    MsEqualsMh,    // n_0 divides by Ms - Mh
+    UhEqualsdUsh,  // It divides by Uh - dUsh
+    UhEqualsUt,    // Ku divides by Uh - Ut
+    n0NotFinite,   // n_0 overflows
+    IsNotFinite,   // Is overflows
+    ItNotFinite,   // It overflows
+};
+
+struct Eq_Verdict {
+    Eq_Fault fault = Eq_Fault::None;
+    // The reference value at fault, the one to mend: the value that is not
+    // finite, the divisor that is zero (Ms for Ms = Mh, Uh for the voltage
+    // differences), and for a derived quantity that overflows the value it
+    // grows with (nh for n_0, Ih for Is, Ut for It). Null when defined.
+    double Mtr_Par::*quantity = nullptr;
+};
+
 // Whether the equations are defined for p: every value finite, every divisor
-// nonzero and the derived quantities finite. Data typed for the arbitrary type
-// can break this; the windows that compute with them ask first.
+// nonzero and the derived quantities finite, and if not, why. Data typed for
+// the arbitrary type can break this; the windows that compute with them ask
+// first.
+Eq_Verdict Eq_Check(const Mtr_Par& p);
 bool Eq_Defined(const Mtr_Par& p);
 
 // Text of a number in text boxes and readings: the invariant text with a 0

@@ -1,6 +1,6 @@
 #include "Tech_Data.h"
 
-#include <cmath>
+#include <algorithm>
 
 #include "Err_Data.h"
 #include "Module1.h"
@@ -15,6 +15,11 @@ namespace {
 constexpr std::array<double kv::Mtr_Par::*, 10> Members = {
     &kv::Mtr_Par::Uh,   &kv::Mtr_Par::P2h, &kv::Mtr_Par::nh, &kv::Mtr_Par::Mh, &kv::Mtr_Par::Ih,
     &kv::Mtr_Par::KPDh, &kv::Mtr_Par::I0,  &kv::Mtr_Par::Ms, &kv::Mtr_Par::Ut, &kv::Mtr_Par::dUsh};
+
+// The row that shows a member.
+std::size_t rowOf(double kv::Mtr_Par::*member) {
+    return std::size_t(std::find(Members.begin(), Members.end(), member) - Members.begin());
+}
 
 constexpr int BoxLeft = 5400;
 constexpr int LetterLeft = 4680;
@@ -159,31 +164,25 @@ void Tech_Data::Form_Load() {
         boxes[r]->setText(QString::fromStdString(kv::Num_Str(m_.par.*Members[r])));
 }
 
-Tech_Data::Refusal Tech_Data::Fault(const kv::Mtr_Par& p) const {
-    const auto captions = Captions();
-    const auto boxes = Boxes();
-    for (std::size_t r = 0; r < Members.size(); ++r)
-        if (!std::isfinite(p.*Members[r]))
-            return {QString("Недопустимо большое число в поле «%1»!").arg(captions[r]->caption().trimmed()),
-                    boxes[r]};
-
-    if (p.Mh == 0) return {"Номинальный момент на валу не может быть равен нулю!", Mht};
-    if (p.Ms == 0) return {"Пусковой момент не может быть равен нулю!", Mst};
-    if (p.Ms == p.Mh) return {"Пусковой момент не может быть равен номинальному моменту на валу!", Mst};
-    if (p.Uh == p.dUsh)
-        return {"Номинальное напряжение питания не может быть равно падению напряжения под парой щеток!",
-                Uht};
-    if (p.Uh == p.Ut) return {"Номинальное напряжение питания не может быть равно напряжению трогания!", Uht};
-
-    // The model's own equations, on a scratch copy: a refused set never
-    // reaches the shared state.
-    kv::Module1 probe = m_;
-    probe.par = p;
-    probe.Calc_Drv();
-    if (!std::isfinite(probe.drv.n_0))
-        return {"Частота вращения идеального холостого хода не вычисляется при этих значениях!", nht};
-    if (!std::isfinite(probe.drv.Is)) return {"Пусковой ток не вычисляется при этих значениях!", Iht};
-    return {"Ток при напряжении трогания не вычисляется при этих значениях!", Utt};
+QString Tech_Data::RefusalMessage(const kv::Eq_Verdict& v) const {
+    using F = kv::Eq_Fault;
+    switch (v.fault) {
+    case F::NotFinite:
+        return QString("Недопустимо большое число в поле «%1»!")
+            .arg(Captions()[rowOf(v.quantity)]->caption().trimmed());
+    case F::MhZero: return "Номинальный момент на валу не может быть равен нулю!";
+    case F::MsZero: return "Пусковой момент не может быть равен нулю!";
+    case F::MsEqualsMh: return "Пусковой момент не может быть равен номинальному моменту на валу!";
+    case F::UhEqualsdUsh:
+        return "Номинальное напряжение питания не может быть равно падению напряжения под парой щеток!";
+    case F::UhEqualsUt: return "Номинальное напряжение питания не может быть равно напряжению трогания!";
+    case F::n0NotFinite:
+        return "Частота вращения идеального холостого хода не вычисляется при этих значениях!";
+    case F::IsNotFinite: return "Пусковой ток не вычисляется при этих значениях!";
+    case F::ItNotFinite: return "Ток при напряжении трогания не вычисляется при этих значениях!";
+    case F::None: break;
+    }
+    return {};
 }
 
 void Tech_Data::Command1_Click() {
@@ -194,10 +193,10 @@ void Tech_Data::Command1_Click() {
 
     // Data for which the equations are not defined are refused; the window
     // stays open with the boxes as typed, and the value to mend has the focus.
-    if (!kv::Eq_Defined(typed)) {
-        const Refusal refusal = Fault(typed);
-        ui::Form::show<Err_Data>(refusal.message);
-        refusal.box->setFocus();
+    const kv::Eq_Verdict verdict = kv::Eq_Check(typed);
+    if (verdict.fault != kv::Eq_Fault::None) {
+        ui::Form::show<Err_Data>(RefusalMessage(verdict));
+        boxes[rowOf(verdict.quantity)]->setFocus();
         activateWindow();
         return;
     }

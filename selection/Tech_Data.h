@@ -10,7 +10,7 @@
 
 namespace kv {
 class Module1;
-struct Mtr_Par;
+struct Eq_Verdict;
 }  // namespace kv
 
 namespace selection {
@@ -49,12 +49,8 @@ private:
     std::array<ui::TextBox*, 10> Boxes() const;
     std::array<ui::Label*, 10> Captions() const;
     // For data that the equations are not defined for: the message that
-    // names the quantity at fault, and the box that holds it.
-    struct Refusal {
-        QString message;
-        ui::TextBox* box;
-    };
-    Refusal Fault(const kv::Mtr_Par& p) const;
+    // names the model's reason.
+    QString RefusalMessage(const kv::Eq_Verdict& v) const;
 
     kv::Module1& m_;
 };

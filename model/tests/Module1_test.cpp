@@ -244,25 +244,44 @@ TEST(Equations, KuBelongsToTheLastCall) {
     EXPECT_EQ(sig6(m.Ku), "0.464286");
 }
 
-TEST(Equations, DataOutsideTheLimitsAreRecognised) {
+// Each reason names the fault and the value to mend; where several hold,
+// the first in the model's order is given.
+TEST(Equations, DataOutsideTheLimitsAreRecognisedWithTheirReason) {
+    using F = kv::Eq_Fault;
+    using P = Mtr_Par;
     struct Case {
         const char* what;
         Mtr_Par p;
+        F fault;
+        double P::*quantity;
     };
     Mtr_Par base = Mtr_Cat[0].par;
-    auto with = [&base](double Mtr_Par::*member, double v) {
+    auto with = [&base](std::initializer_list<std::pair<double P::*, double>> values) {
         Mtr_Par p = base;
-        p.*member = v;
+        for (const auto& [member, v] : values) p.*member = v;
         return p;
     };
     const Case cases[] = {
-        {"Mh = Ms", with(&Mtr_Par::Mh, base.Ms)},   {"Mh = 0", with(&Mtr_Par::Mh, 0)},
-        {"Ms = 0", with(&Mtr_Par::Ms, 0)},          {"Uh = dUsh", with(&Mtr_Par::dUsh, base.Uh)},
-        {"Uh = Ut", with(&Mtr_Par::Ut, base.Uh)},   {"nh huge", with(&Mtr_Par::nh, 1e308)},
-        {"P2h infinite", with(&Mtr_Par::P2h, Inf)}, {"Ih not a number", with(&Mtr_Par::Ih, NaN)},
+        {"Mh = Ms", with({{&P::Mh, base.Ms}}), F::MsEqualsMh, &P::Ms},
+        {"Mh = 0", with({{&P::Mh, 0}}), F::MhZero, &P::Mh},
+        {"Ms = 0", with({{&P::Ms, 0}}), F::MsZero, &P::Ms},
+        {"Mh = Ms = 0", with({{&P::Mh, 0}, {&P::Ms, 0}}), F::MhZero, &P::Mh},
+        {"Uh = dUsh", with({{&P::dUsh, base.Uh}}), F::UhEqualsdUsh, &P::Uh},
+        {"Uh = Ut", with({{&P::Ut, base.Uh}}), F::UhEqualsUt, &P::Uh},
+        {"Uh = Ut = dUsh", with({{&P::Ut, base.Uh}, {&P::dUsh, base.Uh}}), F::UhEqualsdUsh, &P::Uh},
+        {"nh huge", with({{&P::nh, 1e308}}), F::n0NotFinite, &P::nh},
+        {"Ih huge", with({{&P::Ih, 1e308}}), F::IsNotFinite, &P::Ih},
+        {"Ut huge, Uh small", with({{&P::Ut, 1e308}, {&P::Uh, 0.3}}), F::ItNotFinite, &P::Ut},
+        {"P2h infinite", with({{&P::P2h, Inf}}), F::NotFinite, &P::P2h},
+        {"Ih not a number", with({{&P::Ih, NaN}}), F::NotFinite, &P::Ih},
+        {"two not finite, Mh = 0", with({{&P::dUsh, -Inf}, {&P::Ms, NaN}, {&P::Mh, 0}}), F::NotFinite,
+         &P::Ms},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        const kv::Eq_Verdict v = kv::Eq_Check(c.p);
+        EXPECT_EQ(v.fault, c.fault);
+        EXPECT_TRUE(v.quantity == c.quantity);
         EXPECT_FALSE(kv::Eq_Defined(c.p));
         // The equations still run on such data without faults.
         Module1 m;
@@ -271,6 +290,9 @@ TEST(Equations, DataOutsideTheLimitsAreRecognised) {
         m.Calc_n(6.0, 1.0);
         m.Calc_I(6.0, 1.0);
     }
+    const kv::Eq_Verdict fine = kv::Eq_Check(base);
+    EXPECT_EQ(fine.fault, F::None);
+    EXPECT_TRUE(fine.quantity == nullptr);
 }
 
 TEST(NumStr, WorkedExamples) {
