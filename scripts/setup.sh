@@ -1,37 +1,50 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the program and its tests need, configures and builds.
+# Installs the Debian packages that the program, its tests or its benchmark
+# need, configures and builds what the mode asks for.
 # Usage: scripts/setup.sh [run|test|benchmark]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-PACKAGES=(
+# What building and running the program needs: a compiler and CMake, Qt's
+# widgets, the fonts with Cyrillic letters and signs, and Qt's own Russian
+# texts.
+PROGRAM_PACKAGES=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev qt6-translations-l10n
+  fonts-liberation2 fonts-dejavu-core
+)
+# What the test suite needs besides: GoogleTest, clang with its fuzzing
+# runtime, the layout check, a virtual X server with a window manager, and
+# the Russian locale.
+TEST_PACKAGES=(
   libgtest-dev googletest
   clang libclang-rt-14-dev clang-format
-  fonts-liberation2 fonts-dejavu-core
   xvfb xauth openbox x11-utils
   locales-all
 )
+# The benchmark runs once more on a virtual X server.
+BENCHMARK_PACKAGES=(xvfb xauth)
 
-missing=()
-for p in "${PACKAGES[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
-
-if [ "${#missing[@]}" -gt 0 ]; then
-  if [ "$(id -u)" -eq 0 ]; then
-    SUDO=()
-  elif command -v sudo >/dev/null 2>&1; then
-    SUDO=(sudo)
-  else
-    echo "setup: these Debian packages are missing and neither root nor sudo is available to install them: ${missing[*]}" >&2
-    exit 1
+# Installs those of the given Debian packages that are missing.
+install_packages() {
+  local missing=() p
+  for p in "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  done
+  [ "${#missing[@]}" -gt 0 ] || return 0
+  local sudo=()
+  if [ "$(id -u)" -ne 0 ]; then
+    if command -v sudo >/dev/null 2>&1; then
+      sudo=(sudo)
+    else
+      echo "setup: these Debian packages are missing and neither root nor sudo is available to install them: ${missing[*]}" >&2
+      exit 1
+    fi
   fi
   echo "setup: installing ${missing[*]}"
-  "${SUDO[@]}" apt-get update -q
-  DEBIAN_FRONTEND=noninteractive "${SUDO[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
-fi
+  "${sudo[@]}" apt-get update -q
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
 
 # Builds the model's fuzzers with clang and runs each for the given number of
 # seconds from the seed corpus in fuzz/corpus (new inputs go to build/fuzz, the
@@ -59,11 +72,14 @@ run_fuzzers() {
 mode="${1:-run}"
 case "$mode" in
   run)
-    cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release
-    cmake --build build/release
+    install_packages "${PROGRAM_PACKAGES[@]}"
+    # The program alone: no test program, no benchmark, no tool.
+    cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DKV_TESTS=OFF
+    cmake --build build/release --target kvarilon
     exec build/release/main/kvarilon
     ;;
   test)
+    install_packages "${PROGRAM_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
     # Every C++ file is laid out as .clang-format describes.
     find . -path ./build -prune -o -path ./.git -prune -o \( -name '*.cpp' -o -name '*.h' \) -print0 |
       xargs -0 clang-format --dry-run --Werror
@@ -77,14 +93,15 @@ case "$mode" in
     run_fuzzers 60
     ;;
   benchmark)
+    install_packages "${PROGRAM_PACKAGES[@]}" "${BENCHMARK_PACKAGES[@]}"
     # Timings mean something only in an optimised build without sanitizers.
-    cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release
-    cmake --build build/release
+    cmake -S . -B build/benchmark -G Ninja -DCMAKE_BUILD_TYPE=Release -DKV_TESTS=OFF
+    cmake --build build/benchmark --target benchmark benchmark_floor benchmark_program
     # Once without any display, once on a real X server (a virtual one), where
     # every window also costs the server's round trips, as on a desktop.
-    QT_QPA_PLATFORM=offscreen build/release/benchmarks/benchmark
+    QT_QPA_PLATFORM=offscreen build/benchmark/benchmarks/benchmark
     echo
-    QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24" build/release/benchmarks/benchmark
+    QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24" build/benchmark/benchmarks/benchmark
     ;;
   *)
     echo "usage: scripts/setup.sh [run|test|benchmark]" >&2
