@@ -20,11 +20,6 @@ Callouts::Callouts(const QString& marked, const QFont& font, int width) : font_(
     text_ += marked.mid(from);
 }
 
-QPoint Callouts::numberPlace(int k, const QFont& numberFont) const {
-    if (k < 1 || k > 5) return {};
-    return numberPlaces(numberFont)[k - 1];
-}
-
 std::array<QPoint, 5> Callouts::numberPlaces(const QFont& numberFont) const {
     // The label paints its plain text word-wrapped from its top left, each line
     // at the whole pixel at or below the previous line's ascent, descent and the

@@ -22,10 +22,9 @@ public:
 
     // The text as the label shows it.
     QString text() const { return text_; }
-    // Top left of number k (1..5) in the label's pixels, for a number label in `numberFont`;
-    // (0, 0) for a number the text has no gap for.
-    QPoint numberPlace(int k, const QFont& numberFont) const;
-    // The places of all five numbers, from one layout of the text.
+    // Top left of numbers 1..5 in the label's pixels, for a number label in
+    // `numberFont`, from one layout of the text; (0, 0) for a number the text
+    // has no gap for.
     std::array<QPoint, 5> numberPlaces(const QFont& numberFont) const;
 
 private:

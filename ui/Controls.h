@@ -28,7 +28,6 @@ public:
     // self: the control's widget, or nullptr for a windowless control.
     Control(QWidget* self, const QString& kind, const QString& name, int index);
     virtual ~Control() = default;
-    QString kind() const { return kind_; }
     QString designName() const { return name_; }
     int Index() const { return index_; }
     // "Label6(1)" or "Label1".
