@@ -51,7 +51,7 @@ void evaluate(kv::Module1& m, double U, double M) {
     showAndScale(n);
     const double I = m.Calc_I(U, M);
     showAndScale(I);
-    showAndScale(m.Ku);
+    showAndScale(m.Ku);  // the Ku that Calc_I left: the relative voltage of U
 }
 
 }  // namespace
@@ -60,8 +60,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     kvfuzz::Input in(data, size);
 
     kv::Module1 m;
-    // A selection committed as the selection window does, with any flag and
-    // model number; then the reference data as typed for the arbitrary type.
+    m.Start_Up();
+    // From there a selection committed as the selection window does, with any
+    // flag and model number; then the reference data as typed for the
+    // arbitrary type.
     const std::uint8_t flag = in.byte();
     m.Set_Free(flag == 0 ? kv::False : flag == 1 ? kv::True : std::int16_t(flag << 8 | in.byte()));
     m.Set_Ser(in.byte());

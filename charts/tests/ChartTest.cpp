@@ -39,11 +39,7 @@ private:
 }  // namespace
 
 void startUp(kv::Module1& m, int model) {
-    m.MM_Allow = kv::True;
-    m.Set_Free(0);
-    m.Set_Ser(0);
-    m.Load_Mtr(1);
-    m.Calc_Drv();
+    m.Start_Up();
     if (model != 1) {
         const std::uint8_t ser = model > 5 ? 5 : 0;
         const std::uint8_t k = std::uint8_t(model);
