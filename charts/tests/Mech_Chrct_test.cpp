@@ -16,7 +16,7 @@ using charttest::startUp;
 TEST(Mech_Chrct, CurvesOfModelOne) {
     kv::Module1 m;
     startUp(m);
-    charts::Mech_Curves g(m, charts::Mech_Chrct::ClientWidth);
+    charts::Mech_Curves g(m);
     EXPECT_EQ(g.Mtop(), 6);
     EXPECT_EQ(g.Ntop(), 15000);
     struct Case {
@@ -80,7 +80,7 @@ TEST(Mech_Chrct, PixelsOfModelOne) {
     kv::Module1 m;
     startUp(m);
     kv::Module1 copy = m;
-    charts::Mech_Curves g(copy, charts::Mech_Chrct::ClientWidth);
+    charts::Mech_Curves g(copy);
     const auto [s, surface, window] = charttest::drawChart(m, 2);
     EXPECT_EQ(s.barAtEnd, 3615.f);
     ASSERT_FALSE(surface.isNull());

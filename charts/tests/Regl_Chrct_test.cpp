@@ -17,7 +17,7 @@ using charttest::startUp;
 TEST(Regl_Chrct, CurvesOfModelOne) {
     kv::Module1 m;
     startUp(m);
-    charts::Regl_Curves g(m, charts::Regl_Chrct::ClientWidth);
+    charts::Regl_Curves g(m);
     EXPECT_EQ(g.Ntop(), 15000);
     EXPECT_EQ(g.Utop(), 15);
     struct Case {
@@ -59,7 +59,7 @@ TEST(Regl_Chrct, CurvesOfModelOne) {
 TEST(Regl_Chrct, ACurveFromFarLeftBeginsAtTheWindowsEdge) {
     kv::Module1 m;
     charttest::startUpArbitrary(m, [](kv::Mtr_Par& p) { p.Ut = -1e6; });
-    charts::Regl_Curves g(m, charts::Regl_Chrct::ClientWidth);
+    charts::Regl_Curves g(m);
     const double dU = g.Utop() / 600, sv = 3600 / g.Ntop();
     for (int j = 0; j <= 4; ++j) {
         SCOPED_TRACE(j);
@@ -103,7 +103,7 @@ TEST(Regl_Chrct, PixelsOfModelOne) {
     kv::Module1 m;
     startUp(m);
     kv::Module1 copy = m;
-    charts::Regl_Curves g(copy, charts::Regl_Chrct::ClientWidth);
+    charts::Regl_Curves g(copy);
     const auto [s, surface, window] = charttest::drawChart(m, 3);
     EXPECT_EQ(s.barAtEnd, 3615.f);
     ASSERT_FALSE(surface.isNull());

@@ -22,9 +22,7 @@ using charttest::startUp;
 
 constexpr double X0 = 3840, Y0 = 5160;
 
-charts::Work_Curves curvesOf(kv::Module1& m) {
-    return charts::Work_Curves(m, X0, Y0, charts::Work_Chrct::ClientWidth);
-}
+charts::Work_Curves curvesOf(kv::Module1& m) { return charts::Work_Curves(m, X0, Y0); }
 
 // Axis tops, and every curve from k = 0 up to the last whole step of the
 // stall torque, with the bar advancing a fifth of the track per curve.
