@@ -2,7 +2,6 @@
 
 #include "ChartParts.h"
 #include "Chrct_Wait.h"
-#include "Mech_Curves.h"
 #include "Module1.h"
 
 namespace charts {
@@ -73,7 +72,7 @@ Mech_Chrct::Mech_Chrct(kv::Module1& m, Chrct_Wait* wait)
 
 void Mech_Chrct::Form_Load() {
     m_.Calc_Drv();
-    Mech_Curves curves(m_, ClientWidth);
+    Mech_Curves curves(m_);
     writeTicks({Label18, Label17, Label16, Label15, Label14, Label13, Label12, Label11, Label10, Label9},
                HorizontalTicks, curves.Mtop(), m_);
     writeTicks({Label8, Label7, Label6, Label5, Label4}, VerticalTicks, curves.Ntop(), m_);

@@ -6,6 +6,7 @@
 
 #include "Controls.h"
 #include "Form.h"
+#include "Mech_Curves.h"
 
 namespace kv {
 class Module1;
@@ -18,7 +19,7 @@ class Chrct_Wait;
 class Mech_Chrct : public ui::Form {
     Q_OBJECT
 public:
-    static constexpr int ClientWidth = 9600;
+    static constexpr int ClientWidth = Mech_Curves::ClientWidth;
 
     // `wait` is the progress window whose bar the load widens and which it
     // unloads as its last step.

@@ -27,7 +27,8 @@ Curve Mech_Curves::curve(int j) {
     cv.barBefore = static_cast<float>((j - 1) * 723);
     const double U = voltage(j);
     cv.start = {toTwips(X0), toTwips(Y0 - m_.Calc_n(U, 0) * sy_)};
-    // The speed reaches zero at the stall torque Ku · Ms of this voltage.
+    // The speed reaches zero at the stall torque Ku · Ms of this voltage:
+    // this reads the Ku that Calc_n just left, the relative voltage of U.
     const double Kend = m_.Ku * m_.par.Ms / dM_;
     traceCurve(cv, X0, 0, Kend, clientWidth_, [&](double k) { return Y0 - m_.Calc_n(U, k * dM_) * sy_; });
     return cv;

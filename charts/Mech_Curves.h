@@ -12,11 +12,14 @@ namespace charts {
 
 class Mech_Curves {
 public:
-    static constexpr int X0 = 1200, Y0 = 5160;  // origin, twips
+    // The chart window's client width and the origin of its axes, in twips.
+    static constexpr int ClientWidth = 9600;
+    static constexpr int X0 = 1200, Y0 = 5160;
 
     // The derived quantities must belong to the motor (Calc_Drv). Picks the
-    // two axis tops.
-    Mech_Curves(kv::Module1& m, double clientWidth);
+    // two axis tops; the curves stop beyond the right edge of a client area
+    // `clientWidth` twips wide.
+    explicit Mech_Curves(kv::Module1& m, double clientWidth = ClientWidth);
 
     double Mtop() const { return Mtop_; }  // torque, mN·m
     double Ntop() const { return Ntop_; }  // speed, rpm

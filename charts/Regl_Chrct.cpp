@@ -3,7 +3,6 @@
 #include "ChartParts.h"
 #include "Chrct_Wait.h"
 #include "Module1.h"
-#include "Regl_Curves.h"
 
 namespace charts {
 
@@ -73,7 +72,7 @@ Regl_Chrct::Regl_Chrct(kv::Module1& m, Chrct_Wait* wait)
 
 void Regl_Chrct::Form_Load() {
     m_.Calc_Drv();
-    Regl_Curves curves(m_, ClientWidth);
+    Regl_Curves curves(m_);
     writeTicks({Label17, Label16, Label15, Label14, Label13}, VerticalTicks, curves.Ntop(), m_);
     writeTicks({Label12, Label11, Label10, Label9, Label8, Label7, Label6, Label5, Label4, Label3},
                HorizontalTicks, curves.Utop(), m_);

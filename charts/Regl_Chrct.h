@@ -6,6 +6,7 @@
 
 #include "Controls.h"
 #include "Form.h"
+#include "Regl_Curves.h"
 
 namespace kv {
 class Module1;
@@ -18,7 +19,7 @@ class Chrct_Wait;
 class Regl_Chrct : public ui::Form {
     Q_OBJECT
 public:
-    static constexpr int ClientWidth = 9615;
+    static constexpr int ClientWidth = Regl_Curves::ClientWidth;
 
     // `wait` is the progress window whose bar the load widens and which it
     // unloads as its last step.

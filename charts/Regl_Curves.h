@@ -13,11 +13,14 @@ namespace charts {
 
 class Regl_Curves {
 public:
-    static constexpr int X0 = 1200, Y0 = 5160;  // origin, twips
+    // The chart window's client width and the origin of its axes, in twips.
+    static constexpr int ClientWidth = 9615;
+    static constexpr int X0 = 1200, Y0 = 5160;
 
     // The derived quantities must belong to the motor (Calc_Drv). Picks the
-    // two axis tops.
-    Regl_Curves(kv::Module1& m, double clientWidth);
+    // two axis tops; the curves stop beyond the right edge of a client area
+    // `clientWidth` twips wide.
+    explicit Regl_Curves(kv::Module1& m, double clientWidth = ClientWidth);
 
     double Ntop() const { return Ntop_; }  // speed, rpm
     double Utop() const { return Utop_; }  // voltage, V

@@ -3,7 +3,6 @@
 #include "ChartParts.h"
 #include "Chrct_Wait.h"
 #include "Module1.h"
-#include "Work_Curves.h"
 
 namespace charts {
 
@@ -11,8 +10,7 @@ using ui::Align;
 
 namespace {
 constexpr std::uint32_t Black = 0x00000000;
-// The origin as designed, where the torque axis meets the speed axis.
-constexpr int X0 = 3840, Y0 = 5160;
+constexpr int X0 = Work_Curves::X0, Y0 = Work_Curves::Y0;  // origin
 // The vertical axes of the arrays: power (0), current (1), efficiency (2).
 constexpr int AxisX[3] = {1920, 2880, 960};
 }  // namespace
@@ -136,7 +134,7 @@ void Work_Chrct::Form_Load() {
     // The origin is where the torque axis meets the speed axis.
     const double x0 = Line3->X2();
     const double y0 = Line2->Y2();
-    Work_Curves curves(m_, x0, y0, ClientWidth);
+    Work_Curves curves(m_, x0, y0);
     writeTicks({Label13, Label12, Label11, Label10, Label9, Label8, Label7, Label6, Label5, Label4},
                HorizontalTicks, curves.Mtop(), m_);
     writeTicks({Label20[0], Label19[0], Label18[0], Label17[0], Label16[0]}, VerticalTicks, curves.Ptop(),

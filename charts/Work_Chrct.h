@@ -6,6 +6,7 @@
 
 #include "Controls.h"
 #include "Form.h"
+#include "Work_Curves.h"
 
 namespace kv {
 class Module1;
@@ -18,7 +19,7 @@ class Chrct_Wait;
 class Work_Chrct : public ui::Form {
     Q_OBJECT
 public:
-    static constexpr int ClientWidth = 11655;
+    static constexpr int ClientWidth = Work_Curves::ClientWidth;
 
     // `wait` is the progress window whose bar the load widens and which it
     // unloads as its last step.

@@ -12,10 +12,16 @@ namespace charts {
 
 class Work_Curves {
 public:
+    // The chart window's client width and its origin as designed, where the
+    // torque axis meets the speed axis, in twips.
+    static constexpr int ClientWidth = 11655;
+    static constexpr int X0 = 3840, Y0 = 5160;
+
     // The derived quantities must belong to the motor (Calc_Drv). Picks the
-    // four axis tops; (x0, y0) is the origin where the torque axis meets the
-    // speed axis.
-    Work_Curves(kv::Module1& m, double x0, double y0, double clientWidth);
+    // four axis tops; (x0, y0) is the origin as the window's axis lines give
+    // it, and the curves stop beyond the right edge of a client area
+    // `clientWidth` twips wide.
+    Work_Curves(kv::Module1& m, double x0, double y0, double clientWidth = ClientWidth);
 
     double Mtop() const { return Mtop_; }  // torque, mN·m
     double Ptop() const { return Ptop_; }  // power, W

@@ -30,11 +30,6 @@ void showAndScale(double v) {
     if (!isAxisCandidate(a)) kvfuzz::fail("Axis_Max gave " + std::to_string(a) + ", not a ladder value");
 }
 
-// Client widths of the three chart windows and the origin of the working
-// chart, in twips, as the windows pass them.
-constexpr double WorkWidth = 11655, MechWidth = 9600, ReglWidth = 9615;
-constexpr double WorkX0 = 3840, WorkY0 = 5160;
-
 // Only what can be seen is computed: however wild the data, a curve has no
 // more points than fit across its window 10 twips apart, with a few beyond
 // either edge.
@@ -51,7 +46,7 @@ void evaluate(kv::Module1& m, double U, double M) {
     showAndScale(n);
     const double I = m.Calc_I(U, M);
     showAndScale(I);
-    showAndScale(m.Ku);
+    showAndScale(m.Ku);  // the Ku that Calc_I left: the relative voltage of U
 }
 
 }  // namespace
@@ -60,8 +55,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     kvfuzz::Input in(data, size);
 
     kv::Module1 m;
-    // A selection committed as the selection window does, with any flag and
-    // model number; then the reference data as typed for the arbitrary type.
+    m.Start_Up();
+    // From there a selection committed as the selection window does, with any
+    // flag and model number; then the reference data as typed for the
+    // arbitrary type.
     const std::uint8_t flag = in.byte();
     m.Set_Free(flag == 0 ? kv::False : flag == 1 ? kv::True : std::int16_t(flag << 8 | in.byte()));
     m.Set_Ser(in.byte());
@@ -88,11 +85,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The three charts' curves of this same motor, as their windows compute
     // them when they load.
     m.Calc_Drv();
-    charts::Work_Curves work(m, WorkX0, WorkY0, WorkWidth);
-    for (int c = 1; c <= 5; ++c) checkCurve(work.curve(c), WorkWidth);
-    charts::Mech_Curves mech(m, MechWidth);
-    for (int j = 2; j <= 6; ++j) checkCurve(mech.curve(j), MechWidth);
-    charts::Regl_Curves regl(m, ReglWidth);
-    for (int j = 0; j <= 4; ++j) checkCurve(regl.curve(j), ReglWidth);
+    using charts::Mech_Curves, charts::Regl_Curves, charts::Work_Curves;
+    Work_Curves work(m, Work_Curves::X0, Work_Curves::Y0);
+    for (int c = 1; c <= 5; ++c) checkCurve(work.curve(c), Work_Curves::ClientWidth);
+    Mech_Curves mech(m);
+    for (int j = 2; j <= 6; ++j) checkCurve(mech.curve(j), Mech_Curves::ClientWidth);
+    Regl_Curves regl(m);
+    for (int j = 0; j <= 4; ++j) checkCurve(regl.curve(j), Regl_Curves::ClientWidth);
     return 0;
 }

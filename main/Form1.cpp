@@ -73,11 +73,9 @@ void Form1::Load() {
 }
 
 void Form1::Form_Load() {
-    m_.MM_Allow = kv::True;
-    m_.Set_Free(0);
-    m_.Set_Ser(0);
-    m_.Load_Mtr(1);
-    m_.Calc_Drv();
+    // The hidden window armed, then catalogue model 1 of series ДПР committed
+    // (Set_Free, Set_Ser, Load_Mtr) and its derived quantities computed.
+    m_.Start_Up();
 }
 
 void Form1::MnuDPR_Click() {

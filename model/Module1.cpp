@@ -38,6 +38,14 @@ void Module1::Load_Mtr(const std::uint8_t& k) {
     par = row.par;
 }
 
+void Module1::Start_Up() {
+    MM_Allow = True;
+    Set_Free(False);
+    Set_Ser(0);
+    Load_Mtr(1);
+    Calc_Drv();
+}
+
 void Module1::Calc_Drv() { drv = derive(par); }
 
 double Module1::Calc_n(const double& U, const double& M) {

@@ -93,6 +93,11 @@ public:
     void Calc_Drv();
     double Calc_n(const double& U, const double& M);
     double Calc_I(const double& U, const double& M);
+
+    // What the main window's start-up does: arms the hidden window, commits
+    // catalogue model 1 of series ДПР as a selection is committed, and
+    // computes its derived quantities.
+    void Start_Up();
 };
 
 // Why the equations are not defined for a parameter set: the first of these

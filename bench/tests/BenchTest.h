@@ -18,13 +18,7 @@ namespace benchtest {
 
 // As the main window's start-up leaves it: catalogue model 1, derived
 // quantities computed.
-inline void startUp(kv::Module1& m) {
-    m.MM_Allow = kv::True;
-    m.Set_Free(0);
-    m.Set_Ser(0);
-    m.Load_Mtr(1);
-    m.Calc_Drv();
-}
+inline void startUp(kv::Module1& m) { m.Start_Up(); }
 
 // Makes w the active window and waits until it is, so that focus moves
 // between its controls report as they do for a user.

@@ -5,7 +5,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 #include "Controls.h"
@@ -39,11 +41,7 @@ private:
 }  // namespace
 
 void startUp(kv::Module1& m, int model) {
-    m.MM_Allow = kv::True;
-    m.Set_Free(0);
-    m.Set_Ser(0);
-    m.Load_Mtr(1);
-    m.Calc_Drv();
+    m.Start_Up();
     if (model != 1) {
         const std::uint8_t ser = model > 5 ? 5 : 0;
         const std::uint8_t k = std::uint8_t(model);
@@ -175,6 +173,120 @@ double shareInColour(const QImage& img, const charts::Curve& c) {
         if (got == want) ++matching;
     }
     return inside ? double(matching) / inside : 0;
+}
+
+namespace {
+
+ui::Line* line(ui::Form& chart, const char* name) {
+    auto* l = chart.findChild<ui::Line*>(name);
+    EXPECT_TRUE(l) << name;
+    return l;
+}
+
+// The number a tick label shows, its decimal sign the one in use.
+double labelValue(ui::Form& chart, const char* name, const kv::Module1& m) {
+    auto* l = chart.findChild<ui::Label*>(name);
+    EXPECT_TRUE(l) << name;
+    if (!l) return std::nan("");
+    QString text = l->caption();
+    text.replace(QString::fromStdString(m.DecimalSign), ".");
+    bool ok = false;
+    const double v = text.toDouble(&ok);
+    EXPECT_TRUE(ok) << name << " reads \"" << l->caption().toStdString() << '"';
+    return ok ? v : std::nan("");
+}
+
+int toPixel(double twips) { return int(std::floor(twips / ui::TwipsPerPixel + 0.5)); }
+
+bool hasColour(const QImage& img, int x, int y, const QColor& c) {
+    if (!img.valid(x, y)) return false;
+    const QRgb p = img.pixel(x, y);
+    return qAlpha(p) == 255 && (p & RGB_MASK) == (c.rgb() & RGB_MASK);
+}
+
+// The pixel distance (the larger of the two offsets) from (x, y) to the
+// nearest pixel of colour c, for the failure message; -1 when none is near.
+int distanceToColour(const QImage& img, int x, int y, const QColor& c) {
+    for (int d = 0; d <= 40; ++d)
+        for (int dy = -d; dy <= d; ++dy)
+            for (int dx = -d; dx <= d; ++dx)
+                if (std::max(std::abs(dx), std::abs(dy)) == d && hasColour(img, x + dx, y + dy, c)) return d;
+    return -1;
+}
+
+// A horizontal axis starts at its line's left end, a vertical one at its
+// line's lower end.
+Axis axis(ui::Form& chart, bool horizontal, const char* axisLine, const char* topTick, const char* topLabel,
+          const kv::Module1& m) {
+    const ui::Line* a = line(chart, axisLine);
+    const ui::Line* t = line(chart, topTick);
+    if (!a || !t) return {};
+    const double zero = horizontal ? std::min(a->X1(), a->X2()) : std::max(a->Y1(), a->Y2());
+    return {zero, double(horizontal ? t->X1() : t->Y1()), labelValue(chart, topLabel, m)};
+}
+
+}  // namespace
+
+Axis horizontalAxis(ui::Form& chart, const char* axisLine, const char* topTick, const char* topLabel,
+                    const kv::Module1& m) {
+    return axis(chart, true, axisLine, topTick, topLabel, m);
+}
+
+Axis verticalAxis(ui::Form& chart, const char* axisLine, const char* topTick, const char* topLabel,
+                  const kv::Module1& m) {
+    return axis(chart, false, axisLine, topTick, topLabel, m);
+}
+
+void expectCataloguesCourses(int kind, const Plan& plan) {
+    for (int model = 1; model <= 10; ++model) {
+        SCOPED_TRACE(testing::Message() << "model " << model);
+        kv::Module1 m;
+        startUp(m, model);
+        kv::Module1 motor = m;
+        std::vector<Course> courses;
+        QImage surface;
+        bool seen = false;
+        showChart(m, kind, [&](ui::Form& chart) {
+            seen = true;
+            courses = plan(chart, motor, kv::Mtr_Cat[model - 1].par);
+            surface = chart.surface();
+        });
+        ASSERT_TRUE(seen);
+        expectCourses(surface, courses);
+    }
+}
+
+void expectCourses(const QImage& surface, const std::vector<Course>& courses) {
+    ASSERT_FALSE(surface.isNull());
+    for (std::size_t i = 0; i < courses.size(); ++i) {
+        const Course& c = courses[i];
+        SCOPED_TRACE(c.what);
+        for (const QPointF& p : c.through) {
+            const int x = toPixel(p.x()), y = toPixel(p.y());
+            std::vector<QColor> may{c.colour};
+            for (std::size_t j = i + 1; j < courses.size(); ++j)
+                for (const QPointF& q : courses[j].through)
+                    if (std::abs(toPixel(q.x()) - x) <= Near && std::abs(toPixel(q.y()) - y) <= Near)
+                        may.push_back(courses[j].colour);
+            bool seen = false;
+            for (int dy = -Near; dy <= Near && !seen; ++dy)
+                for (int dx = -Near; dx <= Near && !seen; ++dx)
+                    for (const QColor& colour : may)
+                        seen = seen || hasColour(surface, x + dx, y + dy, colour);
+            EXPECT_TRUE(seen) << "no pixel of the curve near (" << x << ", " << y << "); the nearest is "
+                              << distanceToColour(surface, x, y, c.colour) << " pixels away";
+        }
+        int first = surface.width(), last = -1;
+        for (int y = 0; y < surface.height(); ++y)
+            for (int x = 0; x < surface.width(); ++x)
+                if (hasColour(surface, x, y, c.colour)) {
+                    first = std::min(first, x);
+                    last = std::max(last, x);
+                }
+        if (last < 0) continue;  // covered all along by later curves
+        EXPECT_GE(first, toPixel(c.fromX) - Near);
+        EXPECT_LE(last, toPixel(c.toX) + Near);
+    }
 }
 
 }  // namespace charttest

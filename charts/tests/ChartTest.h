@@ -4,9 +4,11 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPointF>
 #include <QString>
 #include <functional>
 #include <initializer_list>
+#include <vector>
 
 #include "Chrct_Wait.h"
 #include "Curve.h"
@@ -81,5 +83,42 @@ void expectTexts(int kind, const char* decimalSign, const QString& caption, QSiz
 // The share of a curve's points inside the image whose pixel has the
 // curve's colour.
 double shareInColour(const QImage& img, const charts::Curve& c);
+
+// An axis as the chart window shows it: where its zero and its top lie along
+// it, in twips, read from the axis line's end at the origin and from the top
+// tick mark, and the value that the top's tick label reads under the decimal
+// sign in use.
+struct Axis {
+    double zeroAt = 0, topAt = 0, top = 0;
+    // Where the value v lies along the axis, in twips.
+    double at(double v) const { return zeroAt + (topAt - zeroAt) * v / top; }
+};
+Axis horizontalAxis(ui::Form& chart, const char* line, const char* topTick, const char* topLabel,
+                    const kv::Module1& m);
+Axis verticalAxis(ui::Form& chart, const char* line, const char* topTick, const char* topLabel,
+                  const kv::Module1& m);
+
+// Where a curve must run, from the motor's own data: points it passes
+// through and the span of x it covers, in twips of the window.
+struct Course {
+    const char* what;
+    QColor colour;
+    std::vector<QPointF> through;
+    double fromX, toX;
+};
+// Pixels of a chart's surface within which a curve passes a point.
+inline constexpr int Near = 2;
+// The surface shows each curve, the courses given in drawing order: a pixel
+// of the curve's colour within Near pixels of each point it passes through,
+// and none left of its span or right of it by more than that. Where a later
+// curve passes a point of its own within Near pixels of an earlier curve's
+// point, it may cover that point.
+void expectCourses(const QImage& surface, const std::vector<Course>& courses);
+// The courses of one chart window, planned from the axes it shows, the
+// model's equations (`motor`, a motor as the chart's) and the catalogue row.
+using Plan = std::function<std::vector<Course>(ui::Form& chart, kv::Module1& motor, const kv::Mtr_Par& p)>;
+// Opens the chart of `kind` for each catalogue motor in turn and holds its
+// surface against the courses that `plan` gives.
+void expectCataloguesCourses(int kind, const Plan& plan);
 
 }  // namespace charttest

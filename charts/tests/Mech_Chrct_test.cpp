@@ -16,7 +16,7 @@ using charttest::startUp;
 TEST(Mech_Chrct, CurvesOfModelOne) {
     kv::Module1 m;
     startUp(m);
-    charts::Mech_Curves g(m, charts::Mech_Chrct::ClientWidth);
+    charts::Mech_Curves g(m);
     EXPECT_EQ(g.Mtop(), 6);
     EXPECT_EQ(g.Ntop(), 15000);
     struct Case {
@@ -52,6 +52,42 @@ TEST(Mech_Chrct, CurvesOfModelOne) {
     EXPECT_EQ(red.points.back().y, 5160.f);
 }
 
+// For every catalogue motor each curve runs from the no-load speed that the
+// model gives at its voltage, 0.4 to 1.2 times Uh, down to zero speed at the
+// torque where the model's speed line meets the torque axis, mapped through
+// the axis tops and tick marks that the window shows.
+TEST(Mech_Chrct, CurvesRunFromTheModelsNoLoadSpeedToItsStallTorque) {
+    struct Curve {
+        const char* what;
+        double factor;  // of Uh
+        QColor colour;
+    };
+    const Curve curves[] = {{"0.4 Uh", 0.4, QColor(0, 0, 255)},
+                            {"0.6 Uh", 0.6, QColor(255, 255, 0)},
+                            {"0.8 Uh", 0.8, QColor(0, 100, 0)},
+                            {"Uh", 1.0, QColor(255, 0, 0)},
+                            {"1.2 Uh", 1.2, QColor(255, 0, 255)}};
+    charttest::expectCataloguesCourses(2, [&](ui::Form& chart, kv::Module1& motor, const kv::Mtr_Par& p) {
+        const charttest::Axis M = charttest::horizontalAxis(chart, "Line1", "Line12", "Label18", motor);
+        const charttest::Axis n = charttest::verticalAxis(chart, "Line2", "Line17", "Label8", motor);
+        std::vector<charttest::Course> courses;
+        for (const Curve& c : curves) {
+            const double U = c.factor * p.Uh;
+            const double noLoad = motor.Calc_n(U, 0);
+            // The speed falls in a straight line with the torque.
+            const double stall = p.Ms * noLoad / (noLoad - motor.Calc_n(U, p.Ms));
+            courses.push_back(
+                {c.what, c.colour, {{M.at(0), n.at(noLoad)}, {M.at(stall), n.at(0)}}, M.at(0), M.at(stall)});
+            // The tops are the first ladder values to hold the highest curve.
+            if (c.factor == 1.2) {
+                EXPECT_DOUBLE_EQ(M.top, kv::Axis_Max(stall * 100) / 100);
+                EXPECT_EQ(n.top, kv::Axis_Max(noLoad));
+            }
+        }
+        return courses;
+    });
+}
+
 // Tick labels and legends follow the regional decimal sign; the factors in
 // the legend prefixes keep their commas.
 TEST(Mech_Chrct, LabelsUnderEitherDecimalSign) {
@@ -80,7 +116,7 @@ TEST(Mech_Chrct, PixelsOfModelOne) {
     kv::Module1 m;
     startUp(m);
     kv::Module1 copy = m;
-    charts::Mech_Curves g(copy, charts::Mech_Chrct::ClientWidth);
+    charts::Mech_Curves g(copy);
     const auto [s, surface, window] = charttest::drawChart(m, 2);
     EXPECT_EQ(s.barAtEnd, 3615.f);
     ASSERT_FALSE(surface.isNull());

@@ -17,7 +17,7 @@ using charttest::startUp;
 TEST(Regl_Chrct, CurvesOfModelOne) {
     kv::Module1 m;
     startUp(m);
-    charts::Regl_Curves g(m, charts::Regl_Chrct::ClientWidth);
+    charts::Regl_Curves g(m);
     EXPECT_EQ(g.Ntop(), 15000);
     EXPECT_EQ(g.Utop(), 15);
     struct Case {
@@ -53,13 +53,53 @@ TEST(Regl_Chrct, CurvesOfModelOne) {
     }
 }
 
+// For every catalogue motor each curve starts on the voltage axis where the
+// model's speed under its torque, 0 to 0.6 times Ms or the rated torque, is
+// zero, passes through the model's speed at Uh and ends at 1.2 Uh, mapped
+// through the axis tops and tick marks that the window shows.
+TEST(Regl_Chrct, CurvesRunFromTheModelsStartingVoltageThroughItsSpeedAtUh) {
+    struct Curve {
+        const char* what;
+        double ofMs;  // the torque as a share of Ms; the rated torque when 0 > ofMs
+        QColor colour;
+    };
+    const Curve curves[] = {{"M = 0", 0, QColor(255, 0, 255)},
+                            {"0.2 Ms", 0.2, QColor(0, 0, 255)},
+                            {"0.4 Ms", 0.4, QColor(255, 255, 0)},
+                            {"0.6 Ms", 0.6, QColor(0, 255, 255)},
+                            {"Mh", -1, QColor(255, 0, 0)}};
+    charttest::expectCataloguesCourses(3, [&](ui::Form& chart, kv::Module1& motor, const kv::Mtr_Par& p) {
+        const charttest::Axis U = charttest::horizontalAxis(chart, "Line2", "Line12", "Label12", motor);
+        const charttest::Axis n = charttest::verticalAxis(chart, "Line1", "Line17", "Label17", motor);
+        const double end = 1.2 * p.Uh;
+        // The tops are the first ladder values to hold 1.2 Uh and the speed
+        // there with no load.
+        EXPECT_DOUBLE_EQ(U.top, kv::Axis_Max(end * 10) / 10);
+        EXPECT_EQ(n.top, kv::Axis_Max(motor.Calc_n(end, 0)));
+        std::vector<charttest::Course> courses;
+        for (const Curve& c : curves) {
+            const double M = c.ofMs < 0 ? p.Mh : c.ofMs * p.Ms;
+            const double atUh = motor.Calc_n(p.Uh, M), atZero = motor.Calc_n(0, M);
+            // The speed rises in a straight line with the voltage.
+            const double start = -atZero * p.Uh / (atUh - atZero);
+            courses.push_back(
+                {c.what,
+                 c.colour,
+                 {{U.at(start), n.at(0)}, {U.at(p.Uh), n.at(atUh)}, {U.at(end), n.at(motor.Calc_n(end, M))}},
+                 U.at(start),
+                 U.at(end)});
+        }
+        return courses;
+    });
+}
+
 // A starting voltage far below zero puts a curve's start far left of the
 // window: the chain begins at its last point out of sight on the left, and
 // every point from there on is the curve's own.
 TEST(Regl_Chrct, ACurveFromFarLeftBeginsAtTheWindowsEdge) {
     kv::Module1 m;
     charttest::startUpArbitrary(m, [](kv::Mtr_Par& p) { p.Ut = -1e6; });
-    charts::Regl_Curves g(m, charts::Regl_Chrct::ClientWidth);
+    charts::Regl_Curves g(m);
     const double dU = g.Utop() / 600, sv = 3600 / g.Ntop();
     for (int j = 0; j <= 4; ++j) {
         SCOPED_TRACE(j);
@@ -103,7 +143,7 @@ TEST(Regl_Chrct, PixelsOfModelOne) {
     kv::Module1 m;
     startUp(m);
     kv::Module1 copy = m;
-    charts::Regl_Curves g(copy, charts::Regl_Chrct::ClientWidth);
+    charts::Regl_Curves g(copy);
     const auto [s, surface, window] = charttest::drawChart(m, 3);
     EXPECT_EQ(s.barAtEnd, 3615.f);
     ASSERT_FALSE(surface.isNull());

@@ -22,9 +22,7 @@ using charttest::startUp;
 
 constexpr double X0 = 3840, Y0 = 5160;
 
-charts::Work_Curves curvesOf(kv::Module1& m) {
-    return charts::Work_Curves(m, X0, Y0, charts::Work_Chrct::ClientWidth);
-}
+charts::Work_Curves curvesOf(kv::Module1& m) { return charts::Work_Curves(m, X0, Y0); }
 
 // Axis tops, and every curve from k = 0 up to the last whole step of the
 // stall torque, with the bar advancing a fifth of the track per curve.
@@ -74,6 +72,45 @@ TEST(Work_Chrct, CurvesOfCatalogueMotors) {
             }
         }
     }
+}
+
+// For every catalogue motor the curves pass through its rated point as its
+// own data give it, at the rated torque Mh: current Ih, shaft power P2h,
+// input power Uh·Ih, efficiency KPDh and speed nh. They start at no load
+// where the model puts current and speed (the powers and the efficiency at
+// zero) and end at the stall torque Ms, each mapped through the axis tops
+// and tick marks that the window shows.
+TEST(Work_Chrct, CurvesPassThroughEachCatalogueMotorsRatedPoint) {
+    charttest::expectCataloguesCourses(1, [](ui::Form& chart, kv::Module1& motor, const kv::Mtr_Par& p) {
+        using charttest::Axis;
+        const Axis M = charttest::horizontalAxis(chart, "Line3", "Line14", "Label13", motor);
+        const Axis I = charttest::verticalAxis(chart, "Line1(1)", "Line23(1)", "Label20(1)", motor);
+        const Axis P = charttest::verticalAxis(chart, "Line1(0)", "Line23(0)", "Label20(0)", motor);
+        const Axis eta = charttest::verticalAxis(chart, "Line1(2)", "Line23(2)", "Label20(2)", motor);
+        const Axis n = charttest::verticalAxis(chart, "Line2", "Line24", "Label25", motor);
+        const double n0 = motor.Calc_n(p.Uh, 0), Is = motor.Calc_I(p.Uh, p.Ms);
+        // Each top is the first ladder value to hold what its axis must: the
+        // stall torque, the input power and the current at stall, the no-load
+        // speed; the efficiency's is 100 percent.
+        EXPECT_DOUBLE_EQ(M.top, kv::Axis_Max(p.Ms * 10) / 10);
+        EXPECT_DOUBLE_EQ(P.top, kv::Axis_Max(p.Uh * Is * 100) / 100);
+        EXPECT_DOUBLE_EQ(I.top, kv::Axis_Max(Is * 100) / 100);
+        EXPECT_EQ(eta.top, 100);
+        EXPECT_EQ(n.top, kv::Axis_Max(n0));
+        const auto at = [&](double torque, const Axis& a, double v) {
+            return QPointF(M.at(torque), a.at(v));
+        };
+        const double from = M.at(0), to = M.at(p.Ms);
+        // clang-format off
+        return std::vector<charttest::Course>{
+            {"current", QColor(0, 0, 255), {at(0, I, p.I0), at(p.Mh, I, p.Ih), at(p.Ms, I, Is)}, from, to},
+            {"shaft power", QColor(255, 0, 200), {at(0, P, 0), at(p.Mh, P, p.P2h), at(p.Ms, P, 0)}, from, to},
+            {"input power", QColor(0, 128, 0),
+             {at(0, P, p.Uh * p.I0), at(p.Mh, P, p.Uh * p.Ih), at(p.Ms, P, p.Uh * Is)}, from, to},
+            {"efficiency", QColor(255, 255, 0), {at(0, eta, 0), at(p.Mh, eta, p.KPDh), at(p.Ms, eta, 0)}, from, to},
+            {"speed", QColor(255, 0, 0), {at(0, n, n0), at(p.Mh, n, p.nh), at(p.Ms, n, 0)}, from, to}};
+        // clang-format on
+    });
 }
 
 TEST(Work_Chrct, TickLabelsAndFixedTextsOfModelOne) {

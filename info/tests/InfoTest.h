@@ -11,13 +11,7 @@
 namespace infotest {
 
 // The state that start-up leaves: hidden window armed, catalogue model 1 loaded.
-inline void startUp(kv::Module1& m) {
-    m.MM_Allow = kv::True;
-    m.Set_Free(kv::False);
-    m.Set_Ser(0);
-    m.Load_Mtr(1);
-    m.Calc_Drv();
-}
+inline void startUp(kv::Module1& m) { m.Start_Up(); }
 
 // The label's caption fits inside it as it wraps: nothing is cut off. A single
 // line may hang the empty part of its descent below the box; its ink may not.

@@ -51,15 +51,10 @@ void commit(Module1& m, std::int16_t free, std::uint8_t ser, std::uint8_t k) {
     m.Load_Mtr(k);
 }
 
-// What the main window does at start-up.
-void startUp(Module1& m) {
-    commit(m, 0, 0, 1);
-    m.Calc_Drv();
-}
-
 TEST(Selection, StartUpLoadsModelOne) {
     Module1 m;
-    startUp(m);
+    m.Start_Up();
+    EXPECT_EQ(m.MM_Allow, -1);
     EXPECT_EQ(m.sel.MtrNum, 1);
     EXPECT_EQ(m.sel.MtrSer, 0);
     EXPECT_EQ(m.sel.MtrFree, 0);
@@ -114,7 +109,7 @@ TEST(Selection, ModelNineHasItsSlashAndItsData) {
 
 TEST(Selection, ArbitraryTypeStartsFromTheMotorCurrentBefore) {
     Module1 m;
-    startUp(m);
+    m.Start_Up();
     const kv::Mtr_Drv modelOne = m.drv;
 
     commit(m, -1, 0, 2);
@@ -222,7 +217,7 @@ TEST(Equations, ModelOneAtItsWorkedPoints) {
         {12, 9.82, "1", "-11247.1", "1.004"},
     };
     Module1 m;
-    startUp(m);
+    m.Start_Up();
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "U " << c.U << ", M " << c.M);
         m.Ku = NaN;
@@ -236,7 +231,7 @@ TEST(Equations, ModelOneAtItsWorkedPoints) {
 
 TEST(Equations, KuBelongsToTheLastCall) {
     Module1 m;
-    startUp(m);
+    m.Start_Up();
     m.Calc_n(4.8, 0.0);
     EXPECT_EQ(sig6(m.Ku), "0.357143");
     EXPECT_EQ(sig6(m.Ku * m.par.Ms), "1.75357");  // stall torque of that curve

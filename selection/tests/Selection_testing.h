@@ -20,11 +20,7 @@ namespace selection::testing {
 // Catalogue model 1 current, as the main window's start-up leaves it.
 inline kv::Module1 startUp() {
     kv::Module1 m;
-    m.MM_Allow = kv::True;
-    m.Set_Free(0);
-    m.Set_Ser(0);
-    m.Load_Mtr(1);
-    m.Calc_Drv();
+    m.Start_Up();
     return m;
 }
 
