@@ -4,6 +4,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <gtest/gtest.h>
@@ -216,6 +218,60 @@ TEST_F(Form1Test, CloseBoxEndsWithoutTheQuestion) {
 // Window names, for messages that read.
 std::string names(const QStringList& l) { return l.join(' ').toStdString(); }
 
+// Pixels where two drawings of the bar differ (all of them when the sizes differ).
+int differingPixels(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) return std::max(a.width() * a.height(), b.width() * b.height());
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) n += a.pixel(x, y) != b.pixel(x, y);
+    return n;
+}
+
+TEST_F(Form1Test, NoTopItemStaysHighlightedWhileItsWindowIsUp) {
+    struct Row {
+        QAction* Form1::*item;
+        char16_t key;
+        const char* window;
+    } rows[] = {
+        {&Form1::mnuSchem, u'с', "Schema2"},
+        {&Form1::mnuHarak, u'э', "Stend"},
+        {&Form1::mnuAbout, u'о', "About"},
+        {&Form1::mnuExit, u'в', "MsgBox"},
+    };
+    ASSERT_TRUE(mainWindowActive());
+    // The bar as drawn before anything was chosen: nothing highlighted.
+    const QImage plain = bar()->grab().toImage();
+    for (const Row& r : rows)
+        for (const bool byKey : {true, false}) {
+            SCOPED_TRACE(std::string(r.window) + (byKey ? " by its access key" : " by the mouse"));
+            QImage seen;
+            bool up = false;
+            uitest::onModal(r.window, [&](QWidget* w) {
+                seen = bar()->grab().toImage();
+                up = true;
+                if (auto* box = qobject_cast<QMessageBox*>(w))
+                    QTest::mouseClick(box->button(QMessageBox::No), Qt::LeftButton);
+                else
+                    w->close();
+            });
+            if (byKey)
+                accessKey(r.key);
+            else
+                click(form.get()->*r.item);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return up && !uitest::activeModal(); }, 15000));
+            EXPECT_EQ(differingPixels(seen, plain), 0);
+            // The bar has let go altogether: the pointer passing over a menu's
+            // title opens nothing.
+            const QPoint over = bar()->actionGeometry(form->mnuKonst->menuAction()).center();
+            QMouseEvent move(QEvent::MouseMove, over, bar()->mapToGlobal(over), Qt::NoButton, Qt::NoButton,
+                             Qt::NoModifier);
+            QApplication::sendEvent(bar(), &move);
+            EXPECT_FALSE(form->mnuKonst->isVisible());
+            form->mnuKonst->hide();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        }
+}
+
 // Closes every window that comes up, but the progress window, which opens
 // its chart and has no close box, and notes its name; `look` sees it first.
 class Closer {
@@ -235,6 +291,36 @@ public:
 private:
     QTimer timer_;
 };
+
+TEST_F(Form1Test, QuickChoicesOneAfterAnotherOpenOneWindow) {
+    ASSERT_TRUE(mainWindowActive());
+    Closer closer;
+    const std::uint64_t shows = ui::Form::modalShows();
+    // Before the bench has come up, О Программе and the bench once more.
+    accessKey(u'э');
+    click(form->mnuAbout);
+    accessKey(u'э');
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !closer.opened.isEmpty() && !uitest::activeModal(); }, 15000));
+    uitest::settle();
+    EXPECT_EQ(names(closer.opened), "Stend");
+    EXPECT_EQ(ui::Form::modalShows() - shows, 1u);
+    // The main window takes the next choice.
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    accessKey(u'о');
+    ASSERT_TRUE(QTest::qWaitFor([&] { return closer.opened.size() >= 2 && !uitest::activeModal(); }, 15000));
+    EXPECT_EQ(names(closer.opened), "Stend About");
+}
+
+TEST_F(Form1Test, ChoiceOvertakenByTheCloseBoxOpensNothing) {
+    ASSERT_TRUE(mainWindowActive());
+    Closer closer;
+    const std::uint64_t shows = ui::Form::modalShows();
+    accessKey(u'э');
+    EXPECT_TRUE(form->close());
+    uitest::settle();
+    EXPECT_EQ(names(closer.opened), "");
+    EXPECT_EQ(ui::Form::modalShows(), shows);
+}
 
 // Notes, at each event delivered while a window of the program runs its load,
 // the window and the selectors as they stand at that moment, once per window.
