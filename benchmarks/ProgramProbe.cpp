@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QTimer>
 #include <vector>
 
@@ -56,7 +57,7 @@ private:
         QTimer::singleShot(0, this, [this] { openWindows(); });
     }
 
-    // Clicks the menu item and waits, inside the window's modal loop, until the
+    // Chooses the menu item and waits, inside the window's modal loop, until the
     // window has finished its first paint; then closes it by its close box and
     // returns once the menu's handler has returned.
     Opening open(const char* window) {
@@ -81,6 +82,11 @@ private:
             w->close();
         });
         item->trigger();
+        // The item opens its window from the event loop, once the menu has let
+        // go of it; the handler has returned when the window has come up and
+        // no modal window is left.
+        while (!(o.shown || o.stuck) || QApplication::activeModalWidget())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         watch_.disarm();
         // The unloaded windows go before the next opening.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

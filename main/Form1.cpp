@@ -1,5 +1,7 @@
 #include "Form1.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMenuBar>
 
 #include "GlobeIcon.h"
@@ -54,17 +56,38 @@ Form1::Form1(kv::Module1& m) : QMainWindow(nullptr), m_(m) {
 }
 
 QAction* Form1::item(QMenu* menu, const char* name, const QString& caption, void (Form1::*handler)()) {
-    QAction* a = menu->addAction(caption);
-    a->setObjectName(name);
-    connect(a, &QAction::triggered, this, handler);
-    return a;
+    return wire(menu->addAction(caption), name, handler);
 }
 
 QAction* Form1::topItem(const char* name, const QString& caption, void (Form1::*handler)()) {
-    QAction* a = menuBar()->addAction(caption);
+    return wire(menuBar()->addAction(caption), name, handler);
+}
+
+QAction* Form1::wire(QAction* a, const char* name, void (Form1::*handler)()) {
     a->setObjectName(name);
-    connect(a, &QAction::triggered, this, handler);
+    connect(a, &QAction::triggered, this, [this, handler] { choose(handler); });
     return a;
+}
+
+void Form1::choose(void (Form1::*handler)()) {
+    if (choosing_) return;
+    choosing_ = true;
+    QMetaObject::invokeMethod(
+        this, [this, handler] { runChosen(handler); }, Qt::QueuedConnection);
+}
+
+void Form1::runChosen(void (Form1::*handler)()) {
+    // The bar lets go of an item of its own as on Escape: chosen by its access
+    // key, the item would stay highlighted until a timer of the bar's runs. A
+    // submenu's item has been let go of already.
+    QMenuBar* bar = menuBar();
+    if (bar->activeAction()) {
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(bar, &escape);
+    }
+    // Closed by its close box meanwhile, the main window has ended the program.
+    if (isVisible()) (this->*handler)();
+    choosing_ = false;
 }
 
 void Form1::Load() {

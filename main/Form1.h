@@ -47,7 +47,16 @@ public:
     void mnuExit_Click();
 
 private:
+    // Runs an item's handler once the menu bar and its menus have finished
+    // with the key or click that chose it, so that no item stays highlighted
+    // while the window it opens is up. One choice at a time: another one
+    // before that handler has returned is dropped, as the window it opens
+    // would have taken the input.
+    void choose(void (Form1::*handler)());
+    void runChosen(void (Form1::*handler)());
     QAction* item(QMenu* menu, const char* name, const QString& caption, void (Form1::*handler)());
     QAction* topItem(const char* name, const QString& caption, void (Form1::*handler)());
+    QAction* wire(QAction* a, const char* name, void (Form1::*handler)());
     kv::Module1& m_;
+    bool choosing_ = false;
 };

@@ -1,12 +1,18 @@
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <functional>
 #include <gtest/gtest.h>
 #include <optional>
 
+#include "Controls.h"
+#include "Form.h"
 #include "Form1.h"
 #include "GuiTest.h"
 #include "Services.h"
@@ -22,9 +28,36 @@ protected:
     }
     void TearDown() override { ui::setEndProgramHook({}); }
 
+    QMenuBar* bar() const { return form->menuBar(); }
+
+    // The main window has the input, as the access keys need.
+    bool mainWindowActive() {
+        form->activateWindow();
+        return QTest::qWaitForWindowActive(form.get());
+    }
+
+    // A click on an item of the menu bar, as the mouse gives it.
+    void click(QAction* top) {
+        QTest::mouseClick(bar(), Qt::LeftButton, {}, bar()->actionGeometry(top).center());
+    }
+    // The access key of a top item with Alt, as a keyboard layout delivers a Cyrillic letter.
+    void accessKey(char16_t letter) {
+        const QChar c(letter);
+        QTest::sendKeyEvent(QTest::Click, form.get(), Qt::Key(c.toUpper().unicode()), QString(c),
+                            Qt::AltModifier);
+    }
+    // An item of a submenu: its menu opened by a click on the bar, then a click on the item.
+    void choose(QMenu* menu, QAction* item) {
+        click(menu->menuAction());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+    }
+
     // Answers the exit question with the given button, or with Enter when none is given.
     void answerExit(std::optional<QMessageBox::StandardButton> button) {
+        bool answered = false;
         uitest::onModal("MsgBox", [&, button](QWidget* w) {
+            answered = true;
             auto* box = static_cast<QMessageBox*>(w);
             asked = box->text();
             title = box->windowTitle();
@@ -36,7 +69,10 @@ protected:
             else
                 QTest::keyClick(box, Qt::Key_Return);
         });
-        form->mnuExit->trigger();
+        click(form->mnuExit);
+        // The question's show returns inside one turn of the event loop, with the handler;
+        // the step above gives up first.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return answered && !uitest::activeModal(); }, 15000));
     }
 
     kv::Module1 m;
@@ -117,8 +153,7 @@ TEST_F(Form1Test, MenuTreeWithCaptionsAndAccessKeysInOrder) {
 }
 
 TEST_F(Form1Test, AccessKeyOpensTheExitQuestionAndNoChangesNothing) {
-    form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    ASSERT_TRUE(mainWindowActive());
     const kv::Module1 before = m;
     int questions = 0;
     for (int round = 0; round < 2; ++round) {
@@ -130,8 +165,8 @@ TEST_F(Form1Test, AccessKeyOpensTheExitQuestionAndNoChangesNothing) {
             QTest::mouseClick(box->button(QMessageBox::No), Qt::LeftButton);
         });
         // Alt+В: "&Выход"; the second round shows the main window has the input back.
-        QTest::sendKeyEvent(QTest::Click, form.get(), Qt::Key(0x0412), QStringLiteral("в"), Qt::AltModifier);
-        uitest::settle();
+        accessKey(u'в');
+        EXPECT_TRUE(QTest::qWaitFor([&] { return questions == round + 1 && !uitest::activeModal(); }, 15000));
         EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
     }
     EXPECT_EQ(questions, 2);
@@ -161,8 +196,10 @@ TEST_F(Form1Test, ExitQuestionAnsweredYesOrEnterEndsTheProgram) {
 
 TEST_F(Form1Test, CloseBoxEndsWithoutTheQuestion) {
     bool asked = false;
+    int looks = 0;
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, form.get(), [&] {
+        ++looks;
         if (QWidget* w = uitest::activeModal()) {
             asked = true;
             w->close();
@@ -170,31 +207,187 @@ TEST_F(Form1Test, CloseBoxEndsWithoutTheQuestion) {
     });
     watch.start(1);
     EXPECT_TRUE(form->close());
-    QTest::qWait(20);
+    // Whatever the close may have queued has run, and the watch has looked since.
+    uitest::settle();
+    const int settled = looks;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return looks >= settled + 2; }));
     EXPECT_FALSE(asked);
     EXPECT_FALSE(form->isVisible());
 }
 
-TEST_F(Form1Test, ChartAndConstructionItemsStoreTheirSelectorFirst) {
+// Window names, for messages that read.
+std::string names(const QStringList& l) { return l.join(' ').toStdString(); }
+
+// Pixels where two drawings of the bar differ (all of them when the sizes differ).
+int differingPixels(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) return std::max(a.width() * a.height(), b.width() * b.height());
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) n += a.pixel(x, y) != b.pixel(x, y);
+    return n;
+}
+
+TEST_F(Form1Test, NoTopItemStaysHighlightedWhileItsWindowIsUp) {
     struct Row {
         QAction* Form1::*item;
-        int chart;
-        int series;
+        char16_t key;
+        const char* window;
     } rows[] = {
-        {&Form1::smnuRab, 1, 0}, {&Form1::smnuMec, 2, 0}, {&Form1::smnuReg, 3, 0},
-        {&Form1::MnuDPM, 3, 1},  {&Form1::MnuDPR, 3, 0},
+        {&Form1::mnuSchem, u'с', "Schema2"},
+        {&Form1::mnuHarak, u'э', "Stend"},
+        {&Form1::mnuAbout, u'о', "About"},
+        {&Form1::mnuExit, u'в', "MsgBox"},
     };
-    for (const auto& r : rows) {
-        SCOPED_TRACE(r.chart * 10 + r.series);
-        // Whatever window the item opens is closed as soon as it is up.
-        QTimer closer;
-        QObject::connect(&closer, &QTimer::timeout, form.get(), [] {
-            if (QWidget* w = uitest::activeModal()) w->close();
+    ASSERT_TRUE(mainWindowActive());
+    // The bar as drawn before anything was chosen: nothing highlighted.
+    const QImage plain = bar()->grab().toImage();
+    for (const Row& r : rows)
+        for (const bool byKey : {true, false}) {
+            SCOPED_TRACE(std::string(r.window) + (byKey ? " by its access key" : " by the mouse"));
+            QImage seen;
+            bool up = false;
+            uitest::onModal(r.window, [&](QWidget* w) {
+                seen = bar()->grab().toImage();
+                up = true;
+                if (auto* box = qobject_cast<QMessageBox*>(w))
+                    QTest::mouseClick(box->button(QMessageBox::No), Qt::LeftButton);
+                else
+                    w->close();
+            });
+            if (byKey)
+                accessKey(r.key);
+            else
+                click(form.get()->*r.item);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return up && !uitest::activeModal(); }, 15000));
+            EXPECT_EQ(differingPixels(seen, plain), 0);
+            // The bar has let go altogether: the pointer passing over a menu's
+            // title opens nothing.
+            const QPoint over = bar()->actionGeometry(form->mnuKonst->menuAction()).center();
+            QMouseEvent move(QEvent::MouseMove, over, bar()->mapToGlobal(over), Qt::NoButton, Qt::NoButton,
+                             Qt::NoModifier);
+            QApplication::sendEvent(bar(), &move);
+            EXPECT_FALSE(form->mnuKonst->isVisible());
+            form->mnuKonst->hide();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        }
+}
+
+// Closes every window that comes up, but the progress window, which opens
+// its chart and has no close box, and notes its name; `look` sees it first.
+class Closer {
+public:
+    explicit Closer(std::function<void(QWidget*)> look = {}) {
+        QObject::connect(&timer_, &QTimer::timeout, [this, look] {
+            QWidget* w = uitest::activeModal();
+            if (!w || !w->isVisible() || w->objectName() == "Chrct_Wait") return;
+            opened << w->objectName();
+            if (look) look(w);
+            w->close();
         });
-        closer.start(5);
-        (form.get()->*r.item)->trigger();
-        EXPECT_EQ(m.win.Chrct_Sel, r.chart);
-        EXPECT_EQ(m.win.Sch_Ser, r.series);
+        timer_.start(1);
+    }
+    QStringList opened;
+
+private:
+    QTimer timer_;
+};
+
+TEST_F(Form1Test, QuickChoicesOneAfterAnotherOpenOneWindow) {
+    ASSERT_TRUE(mainWindowActive());
+    Closer closer;
+    const std::uint64_t shows = ui::Form::modalShows();
+    // Before the bench has come up, О Программе and the bench once more.
+    accessKey(u'э');
+    click(form->mnuAbout);
+    accessKey(u'э');
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !closer.opened.isEmpty() && !uitest::activeModal(); }, 15000));
+    uitest::settle();
+    EXPECT_EQ(names(closer.opened), "Stend");
+    EXPECT_EQ(ui::Form::modalShows() - shows, 1u);
+    // The main window takes the next choice.
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    accessKey(u'о');
+    ASSERT_TRUE(QTest::qWaitFor([&] { return closer.opened.size() >= 2 && !uitest::activeModal(); }, 15000));
+    EXPECT_EQ(names(closer.opened), "Stend About");
+}
+
+TEST_F(Form1Test, ChoiceOvertakenByTheCloseBoxOpensNothing) {
+    ASSERT_TRUE(mainWindowActive());
+    Closer closer;
+    const std::uint64_t shows = ui::Form::modalShows();
+    accessKey(u'э');
+    EXPECT_TRUE(form->close());
+    uitest::settle();
+    EXPECT_EQ(names(closer.opened), "");
+    EXPECT_EQ(ui::Form::modalShows(), shows);
+}
+
+// Notes, at each event delivered while a window of the program runs its load,
+// the window and the selectors as they stand at that moment, once per window.
+class LoadWatch : public QObject {
+public:
+    explicit LoadWatch(const kv::Module1& m) : m_(m) { qApp->installEventFilter(this); }
+    ~LoadWatch() override { qApp->removeEventFilter(this); }
+
+    struct Seen {
+        QString window;
+        int chart, series;
+    };
+    std::vector<Seen> loads;
+
+protected:
+    bool eventFilter(QObject*, QEvent*) override {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* f = qobject_cast<ui::Form*>(w);
+            if (!f || !f->isLoadRunning() || f == last_) continue;
+            last_ = f;
+            loads.push_back({f->objectName(), m_.win.Chrct_Sel, m_.win.Sch_Ser});
+        }
+        return false;
+    }
+
+private:
+    const kv::Module1& m_;
+    const void* last_ = nullptr;
+};
+
+TEST_F(Form1Test, ChartAndConstructionItemsStoreTheirSelectorBeforeTheirWindowLoads) {
+    struct Row {
+        QMenu* Form1::*menu;
+        QAction* Form1::*item;
+        const char* window;  // the window that the selector names
+        int chart, series;
+        const char* heading;  // the construction window's heading shown, for its series
+    } rows[] = {
+        // Each after a different one, so that its selector changes.
+        {&Form1::mnuGraph, &Form1::smnuRab, "Work_Chrct", 1, 0, nullptr},
+        {&Form1::mnuGraph, &Form1::smnuMec, "Mech_Chrct", 2, 0, nullptr},
+        {&Form1::mnuGraph, &Form1::smnuReg, "Regl_Chrct", 3, 0, nullptr},
+        {&Form1::mnuKonst, &Form1::MnuDPM, "Schema", 3, 1, "Label1(1)"},
+        {&Form1::mnuKonst, &Form1::MnuDPR, "Schema", 3, 0, "Label1(0)"},
+    };
+    // As Регулировочные characteristics chosen earlier leave it.
+    m.win.Chrct_Sel = 3;
+    ASSERT_TRUE(mainWindowActive());
+    for (const Row& r : rows) {
+        SCOPED_TRACE((form.get()->*r.item)->objectName().toStdString());
+        LoadWatch watch(m);
+        QStringList headings;
+        Closer closer([&](QWidget* w) {
+            for (const char* h : {"Label1(0)", "Label1(1)"})
+                if (auto* l = uitest::find<ui::Label>(w, h); l && !l->isHidden()) headings << h;
+        });
+        choose(form.get()->*r.menu, form.get()->*r.item);
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return !closer.opened.isEmpty() && !uitest::activeModal(); }, 60000));
+        EXPECT_EQ(names(closer.opened), r.window);
+        ASSERT_FALSE(watch.loads.empty());
+        const auto& load = watch.loads.back();
+        EXPECT_EQ(load.window.toStdString(), r.window);
+        EXPECT_EQ(load.chart, r.chart);
+        EXPECT_EQ(load.series, r.series);
+        if (r.heading) EXPECT_EQ(names(headings), r.heading);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     }
 }
 

@@ -108,6 +108,13 @@ private:
         if (::testing::Test::HasFailure()) stopping_ = true;
 
         QWidget* w = QApplication::activeModalWidget();
+        // A menu item opens its window once the menu has let go of it; the
+        // user waits for the window to come up.
+        if (!w && chosen_ && ++waits_ < 100) {
+            QTimer::singleShot(0, this, &RandomUser::step);
+            return;
+        }
+        chosen_ = false;
         if (!w && (stopping_ || done_ >= budget_)) {
             finished_ = true;
             loop_.quit();
@@ -314,6 +321,7 @@ private:
             main_.activateWindow();
             QTest::sendKeyEvent(QTest::Click, &main_, Qt::Key(c.toUpper().unicode()), QString(c),
                                 Qt::AltModifier);
+            chosen_ = true;
             return;
         }
         int total = 0;
@@ -324,6 +332,7 @@ private:
             QAction* a = main_.*i.action;
             note("Form1: " + a->objectName());
             a->trigger();
+            chosen_ = true;
             return;
         }
     }
@@ -570,6 +579,7 @@ private:
     std::atomic<unsigned long> progress_ = 0;
     bool stopping_ = false;
     bool finished_ = false;
+    bool chosen_ = false;  // a menu item chosen, its window not yet up
     int waits_ = 0;
     int ends_ = 0;
     int expectedEnds_ = 0;
