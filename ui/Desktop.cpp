@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QWidget>
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -14,11 +15,31 @@ namespace ui {
 
 namespace {
 
-xcb_atom_t atom(xcb_connection_t* c, const char* name) {
-    const auto cookie = xcb_intern_atom(c, 0, std::uint16_t(std::char_traits<char>::length(name)), name);
-    std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
-        xcb_intern_atom_reply(c, cookie, nullptr), &std::free);
-    return reply ? reply->atom : XCB_ATOM_NONE;
+template <class Reply>
+using XReply = std::unique_ptr<Reply, decltype(&std::free)>;
+
+// The X atoms the windows use, looked up once per connection: every request
+// goes out before the first reply is read, so the lookup costs one round trip.
+enum Atom { MotifWmHints, NetWmState, NetWmStateSkipTaskbar, AtomCount };
+
+const std::array<xcb_atom_t, AtomCount>& atoms(xcb_connection_t* c) {
+    static constexpr const char* names[AtomCount] = {"_MOTIF_WM_HINTS", "_NET_WM_STATE",
+                                                     "_NET_WM_STATE_SKIP_TASKBAR"};
+    static xcb_connection_t* internedOn = nullptr;
+    static std::array<xcb_atom_t, AtomCount> interned{};
+    if (c != internedOn) {
+        std::array<xcb_intern_atom_cookie_t, AtomCount> cookies;
+        for (int i = 0; i < AtomCount; ++i)
+            cookies[i] =
+                xcb_intern_atom(c, 0, std::uint16_t(std::char_traits<char>::length(names[i])), names[i]);
+        for (int i = 0; i < AtomCount; ++i) {
+            const XReply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(c, cookies[i], nullptr),
+                                                        &std::free);
+            interned[i] = reply ? reply->atom : XCB_ATOM_NONE;
+        }
+        internedOn = c;
+    }
+    return interned;
 }
 
 // The Motif hints that window managers read for the border and the functions.
@@ -67,19 +88,18 @@ void askForBorder(QWidget* window, Border border) {
     xcb_connection_t* c = x11 ? x11->connection() : nullptr;
     if (!c) return;
     const auto w = xcb_window_t(window->winId());
+    const auto& atom = atoms(c);
 
     // Moved and, with a title bar, closed: never resized, minimised or maximised.
     const MotifHints hints{HintFunctions | HintDecorations,
                            border == Border::FixedToolWindow ? FuncMove | FuncClose : FuncMove,
                            border == Border::FixedToolWindow ? DecorBorder | DecorTitle : DecorBorder, 0, 0};
-    const xcb_atom_t motif = atom(c, "_MOTIF_WM_HINTS");
-    xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, motif, motif, 32, 5, &hints);
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, atom[MotifWmHints], atom[MotifWmHints], 32, 5, &hints);
 
     // Out of the task bar. The toolkit keeps what it finds here when it adds
     // its own states before the window is mapped.
-    const xcb_atom_t state = atom(c, "_NET_WM_STATE");
-    const xcb_atom_t skipTaskbar = atom(c, "_NET_WM_STATE_SKIP_TASKBAR");
-    xcb_change_property(c, XCB_PROP_MODE_APPEND, w, state, XCB_ATOM_ATOM, 32, 1, &skipTaskbar);
+    xcb_change_property(c, XCB_PROP_MODE_APPEND, w, atom[NetWmState], XCB_ATOM_ATOM, 32, 1,
+                        &atom[NetWmStateSkipTaskbar]);
     xcb_flush(c);
 }
 
