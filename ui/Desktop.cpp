@@ -15,6 +15,8 @@ namespace ui {
 
 namespace {
 
+bool onX() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
+
 template <class Reply>
 using XReply = std::unique_ptr<Reply, decltype(&std::free)>;
 
@@ -82,8 +84,14 @@ private:
 
 }  // namespace
 
+Qt::WindowFlags windowFlagsFor(Border border) {
+    const Qt::WindowFlags tool = Qt::Tool | Qt::CustomizeWindowHint;
+    if (border == Border::FixedToolWindow) return tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+    return onX() ? tool : tool | Qt::FramelessWindowHint;
+}
+
 void askForBorder(QWidget* window, Border border) {
-    if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
+    if (!onX()) return;
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     xcb_connection_t* c = x11 ? x11->connection() : nullptr;
     if (!c) return;

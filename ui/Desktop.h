@@ -2,6 +2,8 @@
 // What a window of the program asks of the desktop's window manager, and
 // what it does when the manager does more than it asked for.
 
+#include <Qt>
+
 class QWidget;
 
 namespace ui {
@@ -10,6 +12,12 @@ enum class Border {
     FixedToolWindow,  // narrow title bar, close box only, no task-bar entry
     FixedNoTitle,     // neither caption nor control box: a fixed border, no title bar
 };
+
+// The toolkit's flags of a window with `border`: a tool window without
+// minimise or maximise button. On an X desktop the border itself is asked of
+// the window manager (askForBorder); elsewhere a window without a title bar
+// is frameless, since a platform that decorates tool windows would give it one.
+Qt::WindowFlags windowFlagsFor(Border border);
 
 // Asks the window manager of an X desktop for the border that `border`
 // describes: no resizing, no minimise or maximise button, no task-bar entry.

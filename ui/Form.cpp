@@ -14,11 +14,6 @@ namespace ui {
 
 namespace {
 
-Qt::WindowFlags flagsFor(Border border) {
-    if (border == Border::FixedNoTitle) return Qt::Tool | Qt::CustomizeWindowHint;
-    return Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
-}
-
 // Cohen-Sutherland: cuts the segment to the box, so that a far-away point
 // costs nothing to draw. Each cut puts the point exactly on the box's edge,
 // which keeps it precise however far away the other end lies. False when
@@ -62,7 +57,7 @@ bool clip(double& x1, double& y1, double& x2, double& y2, double xmin, double ym
 
 }  // namespace
 
-Form::Form(const QString& name, Border border) : QWidget(nullptr, flagsFor(border)), border_(border) {
+Form::Form(const QString& name, Border border) : QWidget(nullptr, windowFlagsFor(border)), border_(border) {
     setObjectName(name);
     setWindowModality(Qt::ApplicationModal);
     setAttribute(Qt::WA_DeleteOnClose, false);

@@ -67,8 +67,10 @@ TEST_F(MyMindTest, LoadClosesTheAboutWindowDisarmsAndShowsTheCoveredField) {
         EXPECT_FALSE(about && about->isVisible());
         EXPECT_EQ(m.MM_Allow, 0);
         EXPECT_EQ(m.MM_Step, 0);
-        EXPECT_FALSE(w->windowFlags() &
-                     (Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::FramelessWindowHint));
+        // No title bar: asked of the X window manager as a border alone,
+        // frameless where no such hint applies.
+        EXPECT_FALSE(w->windowFlags() & (Qt::WindowTitleHint | Qt::WindowCloseButtonHint));
+        EXPECT_EQ(w->windowFlags().testFlag(Qt::FramelessWindowHint), !uitest::onXServer());
         if (uitest::onXServer()) {
             const std::vector<std::uint32_t> frame = uitest::xFrameExtents(w);
             EXPECT_EQ(frame.size(), 4u) << "the window manager never said what frame it gave";

@@ -41,7 +41,6 @@ struct BorderCase {
 };
 
 TEST(Desktop, EveryWindowAsksForAFixedBorderAndNoTaskBarEntry) {
-    if (!uitest::onXServer()) GTEST_SKIP() << "asked of an X window manager";
     const BorderCase rows[] = {
         // Moved and closed by a title bar with a close box only.
         {"title bar", ui::Border::FixedToolWindow, {3, 0x04 | 0x20, 0x02 | 0x08}, true},
@@ -54,6 +53,20 @@ TEST(Desktop, EveryWindowAsksForAFixedBorderAndNoTaskBarEntry) {
         uitest::onModal("W", [&](QWidget* w) {
             ran = true;
             EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
+            // A tool window without minimise or maximise button. Without a
+            // title bar it is frameless where no window manager is asked for
+            // a border alone, since a platform would give a tool window a
+            // title bar.
+            const Qt::WindowFlags flags = w->windowFlags();
+            EXPECT_TRUE(flags.testFlag(Qt::Tool));
+            EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+            EXPECT_EQ(flags.testFlag(Qt::WindowTitleHint), r.titleBar);
+            EXPECT_EQ(flags.testFlag(Qt::FramelessWindowHint), !r.titleBar && !uitest::onXServer());
+            if (!uitest::onXServer()) {
+                static_cast<ui::Form*>(w)->Unload();
+                return;
+            }
+            // On X, the window manager is asked for the border.
             std::vector<std::uint32_t> motif = uitest::xProperty(w, "_MOTIF_WM_HINTS");
             motif.resize(3);
             EXPECT_EQ(motif, r.motif);
