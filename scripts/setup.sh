@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev qt6-translations-l10n
-  libgtest-dev googletest
+  libgtest-dev googletest libxcb-xtest0-dev
   clang libclang-rt-14-dev clang-format
   fonts-liberation2 fonts-dejavu-core
   xvfb xauth openbox x11-utils

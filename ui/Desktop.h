@@ -30,4 +30,13 @@ void askForBorder(QWidget* window, Border border);
 // top, so that a modal window never hides the window it blocks.
 void keepNormalState(QWidget* window);
 
+// While a modal window is up, a window it blocks that is clicked, activated
+// or raised (by a window manager that keeps no dialog above its owner, or on
+// a desktop with no manager at all) brings the modal window back on top and
+// active at once. Installed once per run; call before the first modal show.
+void keepModalWindowOnTop();
+
+// Puts a window above the program's other windows and gives it the input.
+void bringToFront(QWidget* window);
+
 }  // namespace ui

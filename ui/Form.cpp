@@ -181,6 +181,7 @@ void Form::Unload() {
 
 void Form::showModal(Form* form) {
     ++modalShows_;
+    keepModalWindowOnTop();
     QPointer<Form> f(form);
     QPointer<QWidget> below = QApplication::activeWindow();
     f->loading_ = true;
@@ -189,8 +190,7 @@ void Form::showModal(Form* form) {
     if (f && !f->unloaded_) {
         askForBorder(f, f->border_);
         f->show();
-        f->raise();
-        f->activateWindow();
+        bringToFront(f);
         QEventLoop loop;
         f->loop_ = &loop;
         loop.exec(QEventLoop::DialogExec);
@@ -200,10 +200,12 @@ void Form::showModal(Form* form) {
         f->loop_ = nullptr;
         f->deleteLater();
     }
-    // The window underneath takes the input again, as a desktop would give it.
-    QWidget* next = QApplication::activeModalWidget();
-    if (!next) next = below;
-    if (next && next->isVisible()) next->activateWindow();
+    // The window underneath takes the input again, as a desktop would give it,
+    // and a modal window that stays up comes back above the windows it blocks.
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible())
+        bringToFront(modal);
+    else if (below && below->isVisible())
+        below->activateWindow();
 }
 
 void Form::paintEvent(QPaintEvent* e) {

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <xcb/xcb.h>
+#include <xcb/xtest.h>
 
 #include "Form.h"
 #include "Twips.h"
@@ -298,6 +299,46 @@ bool xAbove(const QWidget* upper, const QWidget* lower) {
     return u >= 0 && l >= 0 && u > l;
 }
 
+std::uint32_t xInputFocus() {
+    xcb_connection_t* c = xConnection();
+    if (!c) return 0;
+    XReply<xcb_get_input_focus_reply_t> r(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr),
+                                          &std::free);
+    return r ? r->focus : 0;
+}
+
+namespace {
+
+void xRestack(const QWidget* w, std::uint32_t mode) {
+    xcb_connection_t* c = xConnection();
+    if (!c || !w) return;
+    if (xWindowManager()) {
+        // As a pager asks the manager, which stacks its frames.
+        xClientMessage(w, "_NET_RESTACK_WINDOW", {2 /* from a pager */, 0, mode});
+        return;
+    }
+    xcb_configure_window(c, xWindow(c, w), XCB_CONFIG_WINDOW_STACK_MODE, &mode);
+    xcb_flush(c);
+}
+
+}  // namespace
+
+void xRaise(const QWidget* w) { xRestack(w, XCB_STACK_MODE_ABOVE); }
+
+void xLower(const QWidget* w) { xRestack(w, XCB_STACK_MODE_BELOW); }
+
+void xActivate(const QWidget* w) {
+    xcb_connection_t* c = xConnection();
+    if (!c || !w) return;
+    if (xWindowManager()) {
+        xClientMessage(w, "_NET_ACTIVE_WINDOW", {2 /* from a pager */, XCB_CURRENT_TIME, 0});
+        return;
+    }
+    xRaise(w);
+    xcb_set_input_focus(c, XCB_INPUT_FOCUS_POINTER_ROOT, xWindow(c, w), XCB_CURRENT_TIME);
+    xcb_flush(c);
+}
+
 QPoint xClientPosition(const QWidget* w) {
     xcb_connection_t* c = xConnection();
     if (!c || !w || !w->internalWinId()) return {};
@@ -313,6 +354,19 @@ bool placed(const QWidget* w) {
     if (!onXServer()) return true;
     if (xWindowManager() && xProperty(w, "_NET_FRAME_EXTENTS").size() != 4) return false;
     return xClientPosition(w) == w->mapToGlobal(QPoint(0, 0));
+}
+
+void xClick(const QWidget* w, QPoint at) {
+    xcb_connection_t* c = xConnection();
+    if (!c || !w) return;
+    const xcb_window_t root = xWindow(c, nullptr);
+    // Where the server has the window, which a window manager may have moved.
+    const QPoint to = xClientPosition(w) + at;
+    xcb_test_fake_input(c, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, root, std::int16_t(to.x()),
+                        std::int16_t(to.y()), 0);
+    xcb_test_fake_input(c, XCB_BUTTON_PRESS, 1, XCB_CURRENT_TIME, root, 0, 0, 0);
+    xcb_test_fake_input(c, XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME, root, 0, 0, 0);
+    xcb_flush(c);
 }
 
 std::vector<std::uint32_t> xFrameExtents(const QWidget* w) {

@@ -88,6 +88,17 @@ std::vector<std::uint32_t> xStackingOrder();
 int xStackIndex(const QWidget* w);
 // True when `upper` stands above `lower` in the X server's stacking order.
 bool xAbove(const QWidget* upper, const QWidget* lower);
+// The X window that has the input focus; 0 anywhere but on an X server.
+std::uint32_t xInputFocus();
+// What the desktop does to a window, as a window manager or, with none, the
+// X server itself does it: raise it; lower it; activate it (raise it and give
+// it the input focus).
+void xRaise(const QWidget* w);
+void xLower(const QWidget* w);
+void xActivate(const QWidget* w);
+// A real click of the X server's pointer at `at` in `w`'s client area, as a
+// user's mouse makes it: the pointer moves there, the button goes down and up.
+void xClick(const QWidget* w, QPoint at);
 
 // On an X server: where the server has the top-left corner of `w`'s client
 // area on the screen, wherever a window manager has put it.

@@ -1,8 +1,11 @@
 // What the windows ask of the window manager, and what they do when the
-// desktop minimises or maximises a window against what they asked: offscreen
-// and on an X server with a window manager. The tests hold under any manager
-// that honours what the windows ask.
+// desktop minimises, maximises, raises or activates a window against what they
+// asked: offscreen, on an X server with a window manager and, for a modal
+// window over the window it blocks, on one with no manager at all. The tests
+// hold under any manager that honours what the windows ask.
+#include <QAbstractButton>
 #include <QEvent>
+#include <QMessageBox>
 #include <QPointer>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -10,6 +13,7 @@
 #include "Controls.h"
 #include "Form.h"
 #include "GuiTest.h"
+#include "Services.h"
 
 namespace {
 
@@ -168,6 +172,132 @@ TEST(Desktop, MinimisedOrMaximisedWindowComesBackAtOnce) {
         uitest::settle();
         EXPECT_TRUE(ran);
     }
+}
+
+// What the desktop does to the window that a modal window blocks. Without a
+// window manager nothing keeps a dialog above its owner, and a click only
+// asks for the clicked window's activation.
+struct DesktopAction {
+    const char* name;
+    bool offscreen;  // whether the offscreen platform knows the action
+    void (*act)(QWidget* blocked, QWidget* modal);
+};
+
+void raise(QWidget* blocked, QWidget*) { uitest::xRaise(blocked); }
+
+void activate(QWidget* blocked, QWidget*) {
+    if (uitest::onXServer())
+        uitest::xActivate(blocked);
+    else
+        blocked->activateWindow();
+}
+
+// With no manager a click raises nothing: the modal window has to have gone
+// below the blocked one first, as a manager may put it there.
+void clickAfterLowering(QWidget* blocked, QWidget* modal) {
+    if (!uitest::xWindowManager()) {
+        uitest::xLower(modal);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return uitest::xAbove(blocked, modal); }));
+    }
+    uitest::xClick(blocked, QPoint(10, 10));
+}
+
+// Whether the modal window stands above the window it blocks and has the input.
+bool onTopAndActive(const QWidget* modal, const QWidget* blocked) {
+    if (QApplication::activeWindow() != modal) return false;
+    if (!uitest::onXServer()) return true;
+    return uitest::xAbove(modal, blocked) && uitest::xInputFocus() == modal->winId();
+}
+
+struct ModalCase {
+    const char* name;
+    // Shows the modal window over the blocked one and runs `inside` in it.
+    void (*show)(const std::function<void(QWidget*)>& inside);
+};
+
+void showForm(const std::function<void(QWidget*)>& inside) {
+    uitest::onModal("Above", [inside](QWidget* w) {
+        inside(w);
+        static_cast<ui::Form*>(w)->Unload();
+    });
+    ui::Form::show<Window>("Above", ui::Border::FixedToolWindow);
+}
+
+void askQuestion(const std::function<void(QWidget*)>& inside) {
+    uitest::onModal("MsgBox", [inside](QWidget* w) {
+        inside(w);
+        static_cast<QMessageBox*>(w)->button(QMessageBox::No)->click();
+    });
+    EXPECT_EQ(ui::askYesNo("  Вы хотите закончить работу?  ", "Выход"), ui::Answer::No);
+}
+
+// A click, an activation or a raise of a window that a modal window blocks
+// brings the modal window back above it and active, as on the design's
+// desktop: the window manager need not keep it there.
+TEST(Desktop, BlockedWindowBringsItsModalWindowBack) {
+    const ModalCase modals[] = {{"a window", showForm}, {"the exit question", askQuestion}};
+    const DesktopAction actions[] = {
+        {"raised", false, raise},
+        {"activated", true, activate},
+        {"clicked", false, clickAfterLowering},
+    };
+    for (const ModalCase& m : modals) {
+        for (const DesktopAction& a : actions) {
+            if (!a.offscreen && !uitest::onXServer()) continue;
+            SCOPED_TRACE(std::string(m.name) + ", " + a.name);
+            // The main window's part: a plain window, not modal itself.
+            QWidget main;
+            main.setObjectName("Main");
+            main.setGeometry(60, 60, 500, 400);
+            main.show();
+            main.activateWindow();  // which nothing else does on a bare server
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+            bool ran = false;
+            m.show([&](QWidget* modal) {
+                ran = true;
+                ASSERT_TRUE(QTest::qWaitFor([&] { return onTopAndActive(modal, &main); }))
+                    << "not on top and active when shown";
+                a.act(&main, modal);
+                EXPECT_TRUE(QTest::qWaitFor([&] { return onTopAndActive(modal, &main); }))
+                    << "active: "
+                    << (QApplication::activeWindow() ? qPrintable(QApplication::activeWindow()->objectName())
+                                                     : "none")
+                    << ", above: " << uitest::xAbove(modal, &main);
+            });
+            uitest::settle();
+            EXPECT_TRUE(ran);
+        }
+    }
+}
+
+// When the upper of two modal windows closes, the lower one, left up, comes
+// back above the window it blocks and active, wherever the desktop had put
+// that window meanwhile.
+TEST(Desktop, ModalWindowLeftUpComesBackAboveTheWindowItBlocks) {
+    QWidget main;
+    main.setObjectName("Main");
+    main.setGeometry(60, 60, 500, 400);
+    main.show();
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    bool ran = false;
+    uitest::onModal("Lower", [&](QWidget* lower) {
+        uitest::onModal("Upper", [&](QWidget* upper) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return onTopAndActive(upper, &main); }));
+            // The desktop puts the main window over the lower window.
+            uitest::xRaise(&main);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return onTopAndActive(upper, &main); }));
+            static_cast<ui::Form*>(upper)->Unload();
+        });
+        ui::Form::show<Window>("Upper", ui::Border::FixedToolWindow);
+        ran = true;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return onTopAndActive(lower, &main); }))
+            << "above: " << uitest::xAbove(lower, &main);
+        static_cast<ui::Form*>(lower)->Unload();
+    });
+    ui::Form::show<Window>("Lower", ui::Border::FixedToolWindow);
+    uitest::settle();
+    EXPECT_TRUE(ran);
 }
 
 }  // namespace
