@@ -221,6 +221,15 @@ void xClientMessage(const QWidget* w, const char* type, std::vector<std::uint32_
     xcb_flush(c);
 }
 
+void xClientMessageToWindow(const QWidget* w, const char* type, std::vector<std::uint32_t> data) {
+    xcb_connection_t* c = xConnection();
+    if (!c || !w) return;
+    const xcb_client_message_event_t e = clientMessage(c, w, type, std::move(data));
+    // With no event mask the server gives the message to the window's own client.
+    xcb_send_event(c, 0, e.window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&e));
+    xcb_flush(c);
+}
+
 bool xWindowManager() { return !xProperty(nullptr, "_NET_SUPPORTING_WM_CHECK").empty(); }
 
 namespace {

@@ -71,6 +71,10 @@ std::uint32_t xAtom(const char* name);
 // On an X server: a client message about `w` to the root window, as a pager
 // or the window manager's own buttons send one.
 void xClientMessage(const QWidget* w, const char* type, std::vector<std::uint32_t> data);
+// On an X server: a client message to `w` itself, as the window manager
+// sends its WM_PROTOCOLS messages (WM_DELETE_WINDOW for its close box).
+void xClientMessageToWindow(const QWidget* w, const char* type, std::vector<std::uint32_t> data);
+
 // Whether a window manager runs on the X server.
 bool xWindowManager();
 // On an X server with a window manager: returns once the manager has dealt
