@@ -30,11 +30,12 @@ using XReply = std::unique_ptr<Reply, decltype(&std::free)>;
 
 // The X atoms the windows use, looked up once per connection: every request
 // goes out before the first reply is read, so the lookup costs one round trip.
-enum Atom { MotifWmHints, NetWmState, NetWmStateSkipTaskbar, NetClientListStacking, AtomCount };
+enum Atom { MotifWmHints, NetWmState, NetWmStateSkipTaskbar, NetClientListStacking, ServerTime, AtomCount };
 
 const std::array<xcb_atom_t, AtomCount>& atoms(xcb_connection_t* c) {
-    static constexpr const char* names[AtomCount] = {
-        "_MOTIF_WM_HINTS", "_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR", "_NET_CLIENT_LIST_STACKING"};
+    static constexpr const char* names[AtomCount] = {"_MOTIF_WM_HINTS", "_NET_WM_STATE",
+                                                     "_NET_WM_STATE_SKIP_TASKBAR",
+                                                     "_NET_CLIENT_LIST_STACKING", "_KVARILON_SERVER_TIME"};
     static xcb_connection_t* internedOn = nullptr;
     static std::array<xcb_atom_t, AtomCount> interned{};
     if (c != internedOn) {
@@ -124,6 +125,7 @@ public:
         if (xcb_connection_t* c = xConnection()) {
             root_ = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
             stacking_ = atoms(c)[NetClientListStacking];
+            serverTime_ = atoms(c)[ServerTime];
             app->installNativeEventFilter(this);
         }
     }
@@ -153,9 +155,19 @@ public:
             break;
         }
         case XCB_PROPERTY_NOTIFY: {
-            // A window manager restacked its windows.
             const auto* p = reinterpret_cast<const xcb_property_notify_event_t*>(e);
+            // A window manager restacked its windows.
             if (p->window == root_ && p->atom == stacking_ && stacking_ != XCB_ATOM_NONE) checkStackingSoon();
+            // The server's time has come for the modal window to take the
+            // focus with; the toolkit takes it from this event first.
+            if (p->atom == serverTime_ && p->window == modal->internalWinId())
+                QMetaObject::invokeMethod(
+                    this,
+                    [] {
+                    QWidget* m = QApplication::activeModalWidget();
+                    if (m && m->isVisible()) bringToFront(m);
+                    },
+                    Qt::QueuedConnection);
             break;
         }
         default: break;
@@ -165,9 +177,23 @@ public:
 
 private:
     void bringBackSoon() {
-        once(bringBackQueued_, [] {
+        once(bringBackQueued_, [this] {
             QWidget* modal = QApplication::activeModalWidget();
-            if (modal && modal->isVisible()) bringToFront(modal);
+            if (!modal || !modal->isVisible()) return;
+            xcb_connection_t* c = xConnection();
+            if (!c) {
+                bringToFront(modal);
+                return;
+            }
+            // The toolkit gives the focus with the time of the last event it
+            // has seen, and the server refuses a focus older than the last
+            // one the desktop gave, with no time of its own; the notice of an
+            // empty change to a property of the window brings the server's
+            // time, and the modal window comes to the front once it is seen.
+            const xcb_atom_t time = atoms(c)[ServerTime];
+            xcb_change_property(c, XCB_PROP_MODE_APPEND, xcb_window_t(modal->winId()), time,
+                                XCB_ATOM_CARDINAL, 32, 0, nullptr);
+            xcb_flush(c);
         });
     }
 
@@ -217,6 +243,7 @@ private:
 
     xcb_window_t root_ = XCB_WINDOW_NONE;
     xcb_atom_t stacking_ = XCB_ATOM_NONE;
+    xcb_atom_t serverTime_ = XCB_ATOM_NONE;
     bool bringBackQueued_ = false;
     bool checkQueued_ = false;
 };
