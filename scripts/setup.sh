@@ -13,11 +13,12 @@ PROGRAM_PACKAGES=(
   qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev qt6-translations-l10n
   fonts-liberation2 fonts-dejavu-core
 )
-# What the test suite needs besides: GoogleTest, clang with its fuzzing
-# runtime, the layout check, a virtual X server with a window manager, and
-# the Russian locale.
+# What the test suite needs besides: GoogleTest, the X server's test
+# extension (tests click with the server's own pointer), clang with its
+# fuzzing runtime, the layout check, a virtual X server with a window
+# manager, and the Russian locale.
 TEST_PACKAGES=(
-  libgtest-dev googletest
+  libgtest-dev googletest libxcb-xtest0-dev
   clang libclang-rt-14-dev clang-format
   xvfb xauth openbox x11-utils
   locales-all

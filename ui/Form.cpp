@@ -14,11 +14,6 @@ namespace ui {
 
 namespace {
 
-Qt::WindowFlags flagsFor(Border border) {
-    if (border == Border::FixedNoTitle) return Qt::Tool | Qt::CustomizeWindowHint;
-    return Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
-}
-
 // Cohen-Sutherland: cuts the segment to the box, so that a far-away point
 // costs nothing to draw. Each cut puts the point exactly on the box's edge,
 // which keeps it precise however far away the other end lies. False when
@@ -62,7 +57,7 @@ bool clip(double& x1, double& y1, double& x2, double& y2, double xmin, double ym
 
 }  // namespace
 
-Form::Form(const QString& name, Border border) : QWidget(nullptr, flagsFor(border)), border_(border) {
+Form::Form(const QString& name, Border border) : QWidget(nullptr, windowFlagsFor(border)), border_(border) {
     setObjectName(name);
     setWindowModality(Qt::ApplicationModal);
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -186,6 +181,7 @@ void Form::Unload() {
 
 void Form::showModal(Form* form) {
     ++modalShows_;
+    keepModalWindowOnTop();
     QPointer<Form> f(form);
     QPointer<QWidget> below = QApplication::activeWindow();
     f->loading_ = true;
@@ -194,8 +190,7 @@ void Form::showModal(Form* form) {
     if (f && !f->unloaded_) {
         askForBorder(f, f->border_);
         f->show();
-        f->raise();
-        f->activateWindow();
+        bringToFront(f);
         QEventLoop loop;
         f->loop_ = &loop;
         loop.exec(QEventLoop::DialogExec);
@@ -205,10 +200,12 @@ void Form::showModal(Form* form) {
         f->loop_ = nullptr;
         f->deleteLater();
     }
-    // The window underneath takes the input again, as a desktop would give it.
-    QWidget* next = QApplication::activeModalWidget();
-    if (!next) next = below;
-    if (next && next->isVisible()) next->activateWindow();
+    // The window underneath takes the input again, as a desktop would give it,
+    // and a modal window that stays up comes back above the windows it blocks.
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible())
+        bringToFront(modal);
+    else if (below && below->isVisible())
+        below->activateWindow();
 }
 
 void Form::paintEvent(QPaintEvent* e) {

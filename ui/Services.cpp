@@ -49,6 +49,7 @@ Answer askYesNo(const QString& prompt, const QString& title) {
     // maximise button, and never left minimised over the window it blocks.
     askForBorder(&box, Border::FixedToolWindow);
     keepNormalState(&box);
+    keepModalWindowOnTop();
     QPointer<QWidget> below = QApplication::activeWindow();
     const bool yes = box.exec() == QMessageBox::Yes;
     // The window that asked takes the input again, as after any modal window.

@@ -40,8 +40,10 @@ TEST(Chrct_Wait, LooksAsDesignedWithoutTitleBarOrButton) {
     charttest::Steps steps;
     steps.beforeTick = [&](charts::Chrct_Wait& w) {
         seen = &w;
-        EXPECT_FALSE(w.windowFlags() &
-                     (Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::FramelessWindowHint));
+        // No title bar: asked of the X window manager as a border alone,
+        // frameless where no such hint applies.
+        EXPECT_FALSE(w.windowFlags() & (Qt::WindowTitleHint | Qt::WindowCloseButtonHint));
+        EXPECT_EQ(w.windowFlags().testFlag(Qt::FramelessWindowHint), !uitest::onXServer());
         EXPECT_EQ(w.size(), QSize(272, 89));
         EXPECT_EQ(w.Label1->caption(), " Пожалуйста , подождите...");
         EXPECT_FALSE(w.findChild<QAbstractButton*>());

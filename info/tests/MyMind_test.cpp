@@ -67,16 +67,14 @@ TEST_F(MyMindTest, LoadClosesTheAboutWindowDisarmsAndShowsTheCoveredField) {
         EXPECT_FALSE(about && about->isVisible());
         EXPECT_EQ(m.MM_Allow, 0);
         EXPECT_EQ(m.MM_Step, 0);
-        EXPECT_FALSE(w->windowFlags() &
-                     (Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::FramelessWindowHint));
+        // No title bar: asked of the X window manager as a border alone,
+        // frameless where no such hint applies.
+        EXPECT_FALSE(w->windowFlags() & (Qt::WindowTitleHint | Qt::WindowCloseButtonHint));
+        EXPECT_EQ(w->windowFlags().testFlag(Qt::FramelessWindowHint), !uitest::onXServer());
         if (uitest::onXServer()) {
-            // Under the window manager: a thin border alike on every side, no
-            // title bar, the client area at its designed place.
-            ASSERT_TRUE(
-                QTest::qWaitFor([&] { return uitest::xProperty(w, "_NET_FRAME_EXTENTS").size() == 4; }));
-            const auto frame = uitest::xProperty(w, "_NET_FRAME_EXTENTS");
-            EXPECT_GT(frame[0], 0u);
-            EXPECT_EQ(frame, std::vector<std::uint32_t>(4, frame[0]));
+            const std::vector<std::uint32_t> frame = uitest::xFrameExtents(w);
+            EXPECT_EQ(frame.size(), 4u) << "the window manager never said what frame it gave";
+            EXPECT_FALSE(uitest::hasTitleBar(frame));
         }
         // The manager may report the place only once it has framed the window.
         EXPECT_TRUE(QTest::qWaitFor([&] { return w->geometry() == QRect(113, 141, 595, 349); }))

@@ -1,5 +1,6 @@
 #include "GuiTest.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -7,10 +8,12 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
+#include <algorithm>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <memory>
 #include <xcb/xcb.h>
+#include <xcb/xtest.h>
 
 #include "Form.h"
 #include "Twips.h"
@@ -192,9 +195,10 @@ QStringList xAtomNames(const QWidget* w, const char* name) {
     return names;
 }
 
-void xClientMessage(const QWidget* w, const char* type, std::vector<std::uint32_t> data) {
-    xcb_connection_t* c = xConnection();
-    if (!c) return;
+namespace {
+
+xcb_client_message_event_t clientMessage(xcb_connection_t* c, const QWidget* w, const char* type,
+                                         std::vector<std::uint32_t> data) {
     xcb_client_message_event_t e{};
     e.response_type = XCB_CLIENT_MESSAGE;
     e.format = 32;
@@ -202,10 +206,192 @@ void xClientMessage(const QWidget* w, const char* type, std::vector<std::uint32_
     e.type = xAtom(type);
     data.resize(5);
     std::copy(data.begin(), data.end(), e.data.data32);
+    return e;
+}
+
+}  // namespace
+
+void xClientMessage(const QWidget* w, const char* type, std::vector<std::uint32_t> data) {
+    xcb_connection_t* c = xConnection();
+    if (!c) return;
+    const xcb_client_message_event_t e = clientMessage(c, w, type, std::move(data));
     xcb_send_event(c, 0, xWindow(c, nullptr),
                    XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char*>(&e));
     xcb_flush(c);
+}
+
+void xClientMessageToWindow(const QWidget* w, const char* type, std::vector<std::uint32_t> data) {
+    xcb_connection_t* c = xConnection();
+    if (!c || !w) return;
+    const xcb_client_message_event_t e = clientMessage(c, w, type, std::move(data));
+    // With no event mask the server gives the message to the window's own client.
+    xcb_send_event(c, 0, e.window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&e));
+    xcb_flush(c);
+}
+
+bool xWindowManager() { return !xProperty(nullptr, "_NET_SUPPORTING_WM_CHECK").empty(); }
+
+namespace {
+
+// Takes the window manager's request to close one window.
+class CloseRequestCatcher : public QAbstractNativeEventFilter {
+public:
+    CloseRequestCatcher(xcb_window_t w)
+        : window_(w), protocols_(xAtom("WM_PROTOCOLS")), delete_(xAtom("WM_DELETE_WINDOW")) {
+        qApp->installNativeEventFilter(this);
+    }
+    ~CloseRequestCatcher() override { qApp->removeNativeEventFilter(this); }
+    bool seen = false;
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        if (type != "xcb_generic_event_t") return false;
+        const auto* e = static_cast<const xcb_generic_event_t*>(message);
+        if ((e->response_type & 0x7f) != XCB_CLIENT_MESSAGE) return false;
+        const auto* m = reinterpret_cast<const xcb_client_message_event_t*>(e);
+        if (m->window != window_ || m->type != protocols_ || m->data.data32[0] != delete_) return false;
+        seen = true;
+        return true;
+    }
+
+private:
+    xcb_window_t window_;
+    xcb_atom_t protocols_, delete_;
+};
+
+}  // namespace
+
+bool xManagerCaughtUp(const QWidget* w) {
+    if (!xConnection() || !xWindowManager()) return true;
+    CloseRequestCatcher catcher(xcb_window_t(w->winId()));
+    xClientMessage(w, "_NET_CLOSE_WINDOW", {XCB_CURRENT_TIME, 2 /* from a pager */});
+    return QTest::qWaitFor([&] { return catcher.seen; }, 5000);
+}
+
+std::vector<std::uint32_t> xStackingOrder() {
+    xcb_connection_t* c = xConnection();
+    if (!c) return {};
+    XReply<xcb_query_tree_reply_t> r(xcb_query_tree_reply(c, xcb_query_tree(c, xWindow(c, nullptr)), nullptr),
+                                     &std::free);
+    if (!r) return {};
+    const xcb_window_t* children = xcb_query_tree_children(r.get());
+    return {children, children + xcb_query_tree_children_length(r.get())};
+}
+
+namespace {
+
+// The child of the root that holds `w`: its frame under a window manager.
+xcb_window_t xTopLevel(xcb_connection_t* c, xcb_window_t w) {
+    const xcb_window_t root = xWindow(c, nullptr);
+    for (int depth = 0; w && depth < 16; ++depth) {
+        XReply<xcb_query_tree_reply_t> r(xcb_query_tree_reply(c, xcb_query_tree(c, w), nullptr), &std::free);
+        if (!r) return 0;
+        if (r->parent == root) return w;
+        w = r->parent;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int xStackIndex(const QWidget* w) {
+    xcb_connection_t* c = xConnection();
+    if (!c || !w || !w->internalWinId()) return -1;
+    const xcb_window_t top = xTopLevel(c, xcb_window_t(w->internalWinId()));
+    const std::vector<std::uint32_t> order = xStackingOrder();
+    const auto at = std::find(order.begin(), order.end(), top);
+    return top && at != order.end() ? int(at - order.begin()) : -1;
+}
+
+bool xAbove(const QWidget* upper, const QWidget* lower) {
+    const int u = xStackIndex(upper), l = xStackIndex(lower);
+    return u >= 0 && l >= 0 && u > l;
+}
+
+std::uint32_t xInputFocus() {
+    xcb_connection_t* c = xConnection();
+    if (!c) return 0;
+    XReply<xcb_get_input_focus_reply_t> r(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr),
+                                          &std::free);
+    return r ? r->focus : 0;
+}
+
+namespace {
+
+void xRestack(const QWidget* w, std::uint32_t mode) {
+    xcb_connection_t* c = xConnection();
+    if (!c || !w) return;
+    if (xWindowManager()) {
+        // As a pager asks the manager, which stacks its frames.
+        xClientMessage(w, "_NET_RESTACK_WINDOW", {2 /* from a pager */, 0, mode});
+        return;
+    }
+    xcb_configure_window(c, xWindow(c, w), XCB_CONFIG_WINDOW_STACK_MODE, &mode);
+    xcb_flush(c);
+}
+
+}  // namespace
+
+void xRaise(const QWidget* w) { xRestack(w, XCB_STACK_MODE_ABOVE); }
+
+void xLower(const QWidget* w) { xRestack(w, XCB_STACK_MODE_BELOW); }
+
+void xActivate(const QWidget* w) {
+    xcb_connection_t* c = xConnection();
+    if (!c || !w) return;
+    if (xWindowManager()) {
+        xClientMessage(w, "_NET_ACTIVE_WINDOW", {2 /* from a pager */, XCB_CURRENT_TIME, 0});
+        return;
+    }
+    xRaise(w);
+    xcb_set_input_focus(c, XCB_INPUT_FOCUS_POINTER_ROOT, xWindow(c, w), XCB_CURRENT_TIME);
+    xcb_flush(c);
+}
+
+QPoint xClientPosition(const QWidget* w) {
+    xcb_connection_t* c = xConnection();
+    if (!c || !w || !w->internalWinId()) return {};
+    XReply<xcb_translate_coordinates_reply_t> r(
+        xcb_translate_coordinates_reply(
+            c, xcb_translate_coordinates(c, xWindow(c, w), xWindow(c, nullptr), 0, 0), nullptr),
+        &std::free);
+    return r ? QPoint(r->dst_x, r->dst_y) : QPoint();
+}
+
+bool placed(const QWidget* w) {
+    if (!w->isVisible()) return false;
+    if (!onXServer()) return true;
+    if (xWindowManager() && xProperty(w, "_NET_FRAME_EXTENTS").size() != 4) return false;
+    return xClientPosition(w) == w->mapToGlobal(QPoint(0, 0));
+}
+
+void xClick(const QWidget* w, QPoint at) {
+    xcb_connection_t* c = xConnection();
+    if (!c || !w) return;
+    const xcb_window_t root = xWindow(c, nullptr);
+    // Where the server has the window, which a window manager may have moved.
+    const QPoint to = xClientPosition(w) + at;
+    xcb_test_fake_input(c, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, root, std::int16_t(to.x()),
+                        std::int16_t(to.y()), 0);
+    xcb_test_fake_input(c, XCB_BUTTON_PRESS, 1, XCB_CURRENT_TIME, root, 0, 0, 0);
+    xcb_test_fake_input(c, XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME, root, 0, 0, 0);
+    xcb_flush(c);
+}
+
+std::vector<std::uint32_t> xFrameExtents(const QWidget* w) {
+    std::vector<std::uint32_t> frame;
+    (void)QTest::qWaitFor(
+        [&] {
+        frame = xProperty(w, "_NET_FRAME_EXTENTS");
+        return frame.size() == 4;
+        },
+        5000);
+    if (frame.size() != 4) frame.clear();
+    return frame;
+}
+
+bool hasTitleBar(const std::vector<std::uint32_t>& frame) {
+    return frame.size() == 4 && frame[2] >= frame[3] + 10;
 }
 
 }  // namespace uitest

@@ -71,5 +71,55 @@ std::uint32_t xAtom(const char* name);
 // On an X server: a client message about `w` to the root window, as a pager
 // or the window manager's own buttons send one.
 void xClientMessage(const QWidget* w, const char* type, std::vector<std::uint32_t> data);
+// On an X server: a client message to `w` itself, as the window manager
+// sends its WM_PROTOCOLS messages (WM_DELETE_WINDOW for its close box).
+void xClientMessageToWindow(const QWidget* w, const char* type, std::vector<std::uint32_t> data);
+
+// Whether a window manager runs on the X server.
+bool xWindowManager();
+// On an X server with a window manager: returns once the manager has dealt
+// with every request made of it before, granted or refused (true), or after
+// 5 s (false). It deals with requests in turn, so this asks it one more, to
+// close `w`, and waits until it asks the window to; that request goes no
+// further than this function.
+bool xManagerCaughtUp(const QWidget* w);
+// On an X server: the windows directly under the root, bottom to top, as the
+// server itself stacks them.
+std::vector<std::uint32_t> xStackingOrder();
+// Where `w` stands in that order: the place of the root's child that holds
+// it, its frame under a window manager, the window itself on a bare server;
+// -1 where it stands nowhere, and anywhere but on an X server.
+int xStackIndex(const QWidget* w);
+// True when `upper` stands above `lower` in the X server's stacking order.
+bool xAbove(const QWidget* upper, const QWidget* lower);
+// The X window that has the input focus; 0 anywhere but on an X server.
+std::uint32_t xInputFocus();
+// What the desktop does to a window, as a window manager or, with none, the
+// X server itself does it: raise it; lower it; activate it (raise it and give
+// it the input focus).
+void xRaise(const QWidget* w);
+void xLower(const QWidget* w);
+void xActivate(const QWidget* w);
+// A real click of the X server's pointer at `at` in `w`'s client area, as a
+// user's mouse makes it: the pointer moves there, the button goes down and up.
+void xClick(const QWidget* w, QPoint at);
+
+// On an X server: where the server has the top-left corner of `w`'s client
+// area on the screen, wherever a window manager has put it.
+QPoint xClientPosition(const QWidget* w);
+// Whether `w` stands where the toolkit believes it does: shown and, on an X
+// server, framed by the window manager if one runs, and at the place that the
+// server has for it. Until then a pointer move that the toolkit aims at a
+// point of the window lands elsewhere, a title bar's height off, as it does
+// for good under a manager that reports a place the server does not have.
+bool placed(const QWidget* w);
+
+// On an X server with a window manager: the frame the manager has put round
+// `w` (left, right, top, bottom), once it has said; empty when it has said
+// nothing within 5 s.
+std::vector<std::uint32_t> xFrameExtents(const QWidget* w);
+// Whether such a frame holds a title bar: a top edge higher than the bottom
+// one by a line of text. Themes differ in every other edge, down to none.
+bool hasTitleBar(const std::vector<std::uint32_t>& frame);
 
 }  // namespace uitest

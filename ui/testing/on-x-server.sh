@@ -7,7 +7,8 @@
 # Usage: on-x-server.sh [--wm MANAGER] command [argument...]
 # MANAGER is openbox (the default), none for a bare server, or the command of
 # another window manager that announces itself as EWMH asks (for trying the
-# program under other managers by hand).
+# program under other managers by hand), with its arguments if it needs any:
+# --wm 'dbus-run-session xfwm4'.
 set -u
 
 wm=openbox
@@ -74,7 +75,8 @@ if [ "$wm" != none ]; then
   if [ "$wm" = openbox ]; then
     HOME="$dir" openbox --sm-disable >"$dir/wm.log" 2>&1 &
   else
-    HOME="$dir" "$wm" >"$dir/wm.log" 2>&1 &
+    # shellcheck disable=SC2086 # the command with its arguments
+    HOME="$dir" $wm >"$dir/wm.log" 2>&1 &
   fi
   manager=$!
   until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do

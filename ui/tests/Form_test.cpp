@@ -12,8 +12,9 @@ namespace {
 // A window that records what happens to it and can run code in its load.
 class Probe : public ui::Form {
 public:
-    explicit Probe(const QString& name, std::function<void(Probe*)> onLoad = {})
-        : ui::Form(name, ui::Border::FixedToolWindow), onLoad_(std::move(onLoad)) {
+    explicit Probe(const QString& name, std::function<void(Probe*)> onLoad = {},
+                   ui::Border border = ui::Border::FixedToolWindow)
+        : ui::Form(name, border), onLoad_(std::move(onLoad)) {
         setClientTwips(1500, 1500, 3000, 1500);
         Command1 = new ui::CommandButton(this, "Command1", "OK", 120, 120, 1215, 495);
         connect(Command1, &ui::CommandButton::Click, this, [this] {
@@ -170,6 +171,63 @@ TEST(Form, PersistentDrawingSurvivesRepaintBeneathTheControls) {
         f.repaint();
     }
     f.hide();
+}
+
+// Notes the close requests that reach a window.
+class Closes : public QObject {
+public:
+    explicit Closes(QWidget* w) { w->installEventFilter(this); }
+    int seen = 0, fromTheDesktop = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Close) {
+            ++seen;
+            if (e->spontaneous()) ++fromTheDesktop;
+        }
+        return false;
+    }
+};
+
+// The desktop's close, as a window manager's close box (or its key for it)
+// sends it on X: WM_DELETE_WINDOW to the window itself. It unloads a window
+// with a title bar as its close box does, running no handler, and is refused
+// by a window without one, which has no close box.
+TEST(Form, DesktopCloseUnloadsATitledWindowAndIsRefusedWithoutTitleBar) {
+    if (!uitest::onXServer()) GTEST_SKIP() << "sent by an X window manager";
+    const struct {
+        const char* name;
+        ui::Border border;
+        bool closes;
+    } rows[] = {{"title bar", ui::Border::FixedToolWindow, true},
+                {"border alone", ui::Border::FixedNoTitle, false}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        bool clicked = false, stayed = false, ran = false;
+        uitest::onModal("C", [&](QWidget* w) {
+            ran = true;
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
+            Closes closes(w);
+            uitest::xClientMessageToWindow(w, "WM_PROTOCOLS",
+                                           {uitest::xAtom("WM_DELETE_WINDOW"), 0 /* now */});
+            EXPECT_TRUE(QTest::qWaitFor([&] { return closes.seen > 0; })) << "the close never came";
+            EXPECT_EQ(closes.fromTheDesktop, closes.seen);
+            uitest::settle();
+            auto* f = static_cast<ui::Form*>(w);
+            stayed = w->isVisible() && !f->isUnloaded();
+            f->Unload();
+        });
+        ui::Form::show<Probe>(
+            "C",
+            [&](Probe* p) {
+            QObject::connect(p->Command1, &ui::CommandButton::Click, p, [&] { clicked = true; });
+            },
+            r.border);
+        EXPECT_TRUE(ran);
+        EXPECT_EQ(stayed, !r.closes);
+        EXPECT_FALSE(clicked);
+        uitest::settle();
+    }
 }
 
 TEST(Form, CloseBoxUnloadsWithoutHandlers) {
