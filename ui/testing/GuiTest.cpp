@@ -15,6 +15,7 @@
 #include <xcb/xcb.h>
 
 #include "Form.h"
+#include "Services.h"
 #include "Twips.h"
 
 namespace uitest {
@@ -71,6 +72,7 @@ void endOfTest() {
     }
     pendingSteps.clear();
     timedOut = false;
+    ui::setEndProgramHook({});  // the program's end goes back to ending the process
     if (QTestPrivate::qtestMouseButtons != Qt::NoButton) {
         ADD_FAILURE() << "the test ended with a mouse button held";
         QTestPrivate::qtestMouseButtons = Qt::NoButton;

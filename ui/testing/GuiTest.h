@@ -34,7 +34,8 @@ bool modalStepTimedOut();
 
 // Run by the test main after every test: fails the test for what it leaves
 // behind (a step that never ran, a mouse button held, a window still open)
-// and clears it, so that no state of one test reaches the next.
+// and clears it, with the end-program hook, so that no state of one test
+// reaches the next.
 void endOfTest();
 
 // The topmost loaded program window (a modal one, or nullptr).
