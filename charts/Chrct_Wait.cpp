@@ -42,7 +42,8 @@ Chrct_Wait::Chrct_Wait(kv::Module1& m) : ui::Form("Chrct_Wait", ui::Border::Fixe
 }
 
 void Chrct_Wait::Timer1_Timer() {
-    if (!painted_) {
+    if (!sinceTick_.isValid()) sinceTick_.start();
+    if (!painted_ && sinceTick_.elapsed() < PaintWaitMs) {
         tickPending_ = true;
         return;
     }

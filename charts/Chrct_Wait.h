@@ -34,9 +34,13 @@ public:
     ui::Timer* Timer1;
 
     // Opens the chart window of Chrct_Sel. The chart's load holds the event
-    // loop until it ends, so the window must be on screen first: a tick that
-    // comes before its first paint takes effect right after that paint.
+    // loop until it ends, so the window should be on screen first: a tick
+    // that comes before its first paint takes effect right after that paint.
+    // A paint that has not come PaintWaitMs after the first tick is waited
+    // for no longer: a window manager may leave the window unmapped (openbox
+    // does, when it is still starting), and the chart opens all the same.
     void Timer1_Timer();
+    static constexpr int PaintWaitMs = 2000;
 
     // Sets the bar's width in twips (a width that is not a finite number is
     // ignored). The chart's load never yields to the event loop, so the bar
@@ -53,6 +57,7 @@ private:
     kv::Module1& m_;
     bool painted_ = false;      // the window has been painted at least once
     bool tickPending_ = false;  // a tick came before that
+    QElapsedTimer sinceTick_;   // since the first tick
     QRect shownBar_;            // the bar as last painted
     QElapsedTimer sinceShown_;
 };

@@ -198,6 +198,82 @@ TEST(Chrct_Wait, BarIsRepaintedWhenItsPixelWidthChangesAtMostOncePerFrame) {
     EXPECT_LE(qint64(log->widths.size()) - 1, 1 + loadMs / 15);
 }
 
+// Keeps the progress window's paints from it while `withhold` holds, as a
+// window manager that has not mapped the window yet would.
+class PaintWithheld : public QObject {
+public:
+    explicit PaintWithheld(std::function<bool()> withhold) : withhold_(std::move(withhold)) {
+        qApp->installEventFilter(this);
+    }
+    ~PaintWithheld() override { qApp->removeEventFilter(this); }
+    int withheld = 0, passed = 0;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() != QEvent::Paint || o->objectName() != "Chrct_Wait") return false;
+        if (withhold_()) {
+            ++withheld;
+            return true;
+        }
+        ++passed;
+        return false;
+    }
+
+private:
+    std::function<bool()> withhold_;
+};
+
+// However late the first paint comes, the chart opens right after it, once,
+// and not before it: ticks before it wait for it.
+TEST(Chrct_Wait, APaintThatComesLateOpensTheChartRightAfterIt) {
+    for (int kind = 1; kind <= 3; ++kind) {
+        SCOPED_TRACE(kind);
+        kv::Module1 m;
+        startUp(m);
+        int ticks = 0, ticksAtPaint = -1, ticksAtChart = -1;
+        bool released = false;
+        PaintWithheld paints([&] { return !released; });
+        charttest::Steps steps;
+        steps.beforeTick = [&](charts::Chrct_Wait& w) {
+            // From the twentieth tick on, once a paint has been kept back.
+            QObject::connect(w.Timer1, &ui::Timer::Tick, &w, [&, wait = &w] {
+                if (++ticks < 20 || released || paints.withheld == 0) return;
+                released = true;
+                ticksAtPaint = ticks;
+                wait->update();  // the paint comes at last
+            });
+        };
+        steps.onChart = [&](ui::Form&) { ticksAtChart = ticks; };
+        const charttest::Showing s = showChart(m, kind, steps);
+        EXPECT_EQ(s.chartsShown, 1);
+        EXPECT_TRUE(s.allClosed);
+        EXPECT_GT(paints.passed, 0);
+        ASSERT_GE(ticksAtPaint, 20);
+        // Right after the paint, not at the end of the wait for one.
+        EXPECT_GE(ticksAtChart, ticksAtPaint);
+        EXPECT_LT(ticksAtChart, ticksAtPaint + 100);
+    }
+}
+
+// A progress window that is never painted still opens its chart, once.
+TEST(Chrct_Wait, APaintThatNeverComesDelaysTheChartButDoesNotKeepIt) {
+    kv::Module1 m;
+    startUp(m);
+    PaintWithheld paints([] { return true; });
+    int ticks = 0;
+    charttest::Steps steps;
+    steps.beforeTick = [&](charts::Chrct_Wait& w) {
+        QObject::connect(w.Timer1, &ui::Timer::Tick, &w, [&] { ++ticks; });
+    };
+    const charttest::Showing s = showChart(m, 2, steps);
+    EXPECT_EQ(s.chartsShown, 1);
+    EXPECT_TRUE(s.waitGoneFirst);
+    EXPECT_TRUE(s.allClosed);
+    EXPECT_EQ(paints.passed, 0);
+    // The ticks before it waited for the paint.
+    EXPECT_GT(ticks, 1);
+}
+
 // Every showing starts afresh: the bar at 15 twips again and the chart drawn
 // for the motor current at that moment.
 TEST(Chrct_Wait, ReopeningAfterChangingTheMotorDrawsTheNewMotor) {
@@ -299,6 +375,7 @@ TEST(Chrct_Wait, AnUnknownChartKindOpensNothing) {
     for (int kind : {0, 4, 255}) {
         SCOPED_TRACE(kind);
         // A progress window that opened could never be closed by the user.
+        // Its show would run an event loop, and this timer in it.
         bool opened = false;
         QTimer rescue;
         rescue.setSingleShot(true);
@@ -306,7 +383,7 @@ TEST(Chrct_Wait, AnUnknownChartKindOpensNothing) {
             opened = true;
             if (auto* f = qobject_cast<ui::Form*>(uitest::activeModal())) f->Unload();
         });
-        rescue.start(200);
+        rescue.start(0);
         m.win.Chrct_Sel = std::uint8_t(kind);
         charts::openChrct_Wait(m);
         EXPECT_FALSE(opened);

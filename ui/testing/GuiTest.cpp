@@ -4,9 +4,11 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QTimer>
 #include <algorithm>
 #include <cstring>
@@ -16,18 +18,24 @@
 #include <xcb/xtest.h>
 
 #include "Form.h"
+#include "Services.h"
 #include "Twips.h"
 
 namespace uitest {
 
 namespace {
+// How long a helper waits for a state that will come, however busy the machine.
+constexpr int WaitMs = 30000;
 bool timedOut = false;
-}
+// The steps that onModal has queued and that have not run yet.
+std::vector<QPointer<QTimer>> pendingSteps;
+}  // namespace
 
 QWidget* activeModal() { return QApplication::activeModalWidget(); }
 
 void onModal(const QString& formName, std::function<void(QWidget*)> act, int timeoutMs) {
     auto* poll = new QTimer(qApp);
+    pendingSteps.emplace_back(poll);
     auto clock = std::make_shared<QElapsedTimer>();
     clock->start();
     poll->setInterval(1);
@@ -58,6 +66,27 @@ void onModal(const QString& formName, std::function<void(QWidget*)> act, int tim
 
 bool modalStepTimedOut() { return timedOut; }
 
+void endOfTest() {
+    settle();
+    for (const QPointer<QTimer>& poll : pendingSteps) {
+        if (!poll || !poll->isActive()) continue;
+        ADD_FAILURE() << "a step queued by onModal never ran: its window never came up";
+        delete poll.data();
+    }
+    pendingSteps.clear();
+    timedOut = false;
+    ui::setEndProgramHook({});  // the program's end goes back to ending the process
+    if (QTestPrivate::qtestMouseButtons != Qt::NoButton) {
+        ADD_FAILURE() << "the test ended with a mouse button held";
+        QTestPrivate::qtestMouseButtons = Qt::NoButton;
+    }
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (!w->isVisible() || !qobject_cast<ui::Form*>(w)) continue;
+        ADD_FAILURE() << "window " << w->objectName().toStdString() << " is still open after the test";
+        w->hide();
+    }
+}
+
 void settle() {
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -81,7 +110,23 @@ void mouseClick(QObject* control, Qt::MouseButton b, Qt::KeyboardModifiers m, st
 }
 
 void mouseDClick(QObject* control, Qt::MouseButton b, Qt::KeyboardModifiers m, std::optional<QPoint> at) {
-    mouseOn(&QTest::mouseDClick, control, b, m, at);
+    const ui::MouseSpot s = ui::mouseSpot(control, at);
+    // As a user makes it: a click, then the second press, which the toolkit
+    // reports as the double-click, and its release. A handler on the way may
+    // unload the window (or open another one and wait in its show): a release
+    // then lands elsewhere, and the button is up all the same.
+    const QPointer<QWidget> target = s.widget;
+    const auto release = [&] {
+        if (target && target->isVisible())
+            QTest::mouseRelease(target, b, m, s.at);
+        else
+            QTestPrivate::qtestMouseButtons.setFlag(b, false);
+    };
+    QTest::mousePress(target, b, m, s.at);
+    release();
+    if (!target || !target->isVisible()) return;
+    QTest::mouseDClick(target, b, m, s.at);
+    release();
 }
 
 void mousePress(QObject* control, Qt::MouseButton b, Qt::KeyboardModifiers m, std::optional<QPoint> at) {
@@ -94,34 +139,120 @@ void mouseRelease(QObject* control, Qt::MouseButton b, Qt::KeyboardModifiers m, 
 
 namespace {
 
-// Notes a mouse move that reaches `target` at `at`.
+// Notes a mouse move that the toolkit delivers inside `window` at `at`, in
+// the window's pixels: to `receiver` only, when one is given.
 class MoveSeen : public QObject {
 public:
-    MoveSeen(QWidget* target, QPoint at) : target_(target), at_(at) { target->installEventFilter(this); }
+    MoveSeen(QWidget* window, QPoint at, QWidget* receiver = nullptr)
+        : window_(window), at_(at), receiver_(receiver) {
+        qApp->installEventFilter(this);
+    }
+    ~MoveSeen() override { qApp->removeEventFilter(this); }
     bool seen = false;
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (o == target_ && e->type() == QEvent::MouseMove &&
-            static_cast<QMouseEvent*>(e)->position().toPoint() == at_)
-            seen = true;
+        if (e->type() != QEvent::MouseMove || !o->isWidgetType()) return false;
+        auto* w = static_cast<QWidget*>(o);
+        if (w->window() != window_ || (receiver_ && w != receiver_)) return false;
+        if (w->mapTo(window_, static_cast<QMouseEvent*>(e)->position().toPoint()) == at_) seen = true;
         return false;
     }
 
 private:
-    QWidget* target_;
+    QWidget* window_;
     QPoint at_;
+    QWidget* receiver_;
 };
+
+xcb_connection_t* xConnection();
+
+// Handles events as they come until `done` holds, with no pause between
+// them (Qt Test's waits nap 10 ms whenever nothing is pending yet): a move
+// that the X server reports is seen as soon as it comes.
+bool waitForEvents(const std::function<bool()>& done) {
+    QElapsedTimer clock;
+    clock.start();
+    QTimer deadline;  // wakes the wait up when nothing else comes
+    deadline.setSingleShot(true);
+    deadline.start(WaitMs);
+    QEventLoop loop;
+    while (!done()) {
+        if (clock.elapsed() >= WaitMs) return false;
+        loop.processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    return true;
+}
+
+// Where the X server has the pointer, in the window's own pixels.
+std::optional<QPoint> xPointer(xcb_connection_t* c, const QWidget* window) {
+    std::unique_ptr<xcb_query_pointer_reply_t, decltype(&std::free)> r(
+        xcb_query_pointer_reply(c, xcb_query_pointer(c, xcb_window_t(window->winId())), nullptr), &std::free);
+    if (!r || !r->same_screen) return std::nullopt;
+    return QPoint(r->win_x, r->win_y);
+}
+
+// Moves the pointer to a point of the window as the X server has the window
+// now, wherever the window manager has placed it or is still moving it (the
+// toolkit's idea of where the window lies may be behind the manager's), and
+// waits until the toolkit has delivered that move.
+bool xMove(xcb_connection_t* c, QWidget* window, QPoint at, QWidget* receiver) {
+    MoveSeen watch(window, at, receiver);
+    xcb_warp_pointer(c, XCB_NONE, xcb_window_t(window->winId()), 0, 0, 0, 0, std::int16_t(at.x()),
+                     std::int16_t(at.y()));
+    xcb_flush(c);
+    return waitForEvents([&] { return watch.seen; });
+}
 
 }  // namespace
 
-void mouseMove(QObject* control, std::optional<QPoint> at) {
+bool mouseMove(QObject* control, std::optional<QPoint> at) {
     const ui::MouseSpot s = ui::mouseSpot(control, at);
-    // With no button held Qt Test moves the pointer itself, and an X server
-    // reports the move when it will: wait for it to arrive.
-    MoveSeen watch(s.widget, s.at);
-    QTest::mouseMove(s.widget, s.at);
-    if (!watch.seen) (void)QTest::qWaitFor([&] { return watch.seen; }, 5000);
+    if (!s.widget) {
+        ADD_FAILURE() << "mouseMove: no control to move to";
+        return false;
+    }
+    QWidget* window = s.widget->window();
+    const QPoint inWindow = s.widget->mapTo(window, s.at);
+    MoveSeen watch(window, inWindow, s.widget);
+    const auto arrived = [&] {
+        if (watch.seen) return true;
+        ADD_FAILURE() << "mouseMove: no move reached " << s.widget->objectName().toStdString() << " at "
+                      << s.at.x() << ", " << s.at.y();
+        return false;
+    };
+    if (QTestPrivate::qtestMouseButtons != Qt::NoButton) {
+        // With a button held Qt Test sends the move to the control itself.
+        QTest::mouseMove(s.widget, s.at);
+        return arrived();
+    }
+    if (!QTest::qWaitForWindowExposed(window, WaitMs)) {
+        ADD_FAILURE() << "mouseMove: window " << window->objectName().toStdString()
+                      << " never came on screen";
+        return false;
+    }
+    if (!window->rect().adjusted(1, 1, -1, -1).contains(inWindow)) {
+        // A point on the edge has no neighbour inside to step off to.
+        ADD_FAILURE() << "mouseMove: the point lies outside the window or on its edge";
+        return false;
+    }
+    // Neither the X server nor the toolkit reports a move to where the
+    // pointer is already (as the toolkit last saw it, which on X may differ
+    // from where it is): the pointer steps off the spot first.
+    QPoint aside = inWindow + QPoint(-1, 0);
+    if (xcb_connection_t* c = xConnection()) {
+        if (xPointer(c, window) == aside) aside = inWindow + QPoint(1, 0);
+        if (!xMove(c, window, aside, nullptr)) {
+            ADD_FAILURE() << "mouseMove: the pointer would not step off the spot";
+            return false;
+        }
+        (void)xMove(c, window, inWindow, s.widget);
+    } else {
+        // As a platform reports a pointer move: to the window, at once.
+        QTest::mouseMove(window->windowHandle(), aside);
+        QTest::mouseMove(window->windowHandle(), inWindow);
+    }
+    return arrived();
 }
 
 QRect geometry(const QObject* control) {

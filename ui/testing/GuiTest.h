@@ -28,8 +28,15 @@ T* find(QWidget* w, const QString& fullName) {
 // once; the step runs when a modal show is pending.
 void onModal(const QString& formName, std::function<void(QWidget*)> act, int timeoutMs = 10000);
 
-// True when some step queued by onModal ran out of time waiting; tests fail then.
+// True when some step queued by onModal in this test ran out of time
+// waiting; tests fail then.
 bool modalStepTimedOut();
+
+// Run by the test main after every test: fails the test for what it leaves
+// behind (a step that never ran, a mouse button held, a window still open)
+// and clears it, with the end-program hook, so that no state of one test
+// reaches the next.
+void endOfTest();
 
 // The topmost loaded program window (a modal one, or nullptr).
 QWidget* activeModal();
@@ -38,7 +45,8 @@ QWidget* activeModal();
 void settle();
 
 // Mouse input on a control, windowed or not, as Qt Test gives it, at a point
-// in the control's own pixels (its centre when none is given).
+// in the control's own pixels (its centre when none is given). A double-click
+// is made as a user makes it: press, release, double-click, release.
 void mouseClick(QObject* control, Qt::MouseButton b = Qt::LeftButton, Qt::KeyboardModifiers m = {},
                 std::optional<QPoint> at = std::nullopt);
 void mouseDClick(QObject* control, Qt::MouseButton b = Qt::LeftButton, Qt::KeyboardModifiers m = {},
@@ -47,9 +55,11 @@ void mousePress(QObject* control, Qt::MouseButton b = Qt::LeftButton, Qt::Keyboa
                 std::optional<QPoint> at = std::nullopt);
 void mouseRelease(QObject* control, Qt::MouseButton b = Qt::LeftButton, Qt::KeyboardModifiers m = {},
                   std::optional<QPoint> at = std::nullopt);
-// A move with no button held moves the pointer and returns once the move has
-// reached the window (none comes when the pointer is there already).
-void mouseMove(QObject* control, std::optional<QPoint> at = std::nullopt);
+// A move with a button held goes to the control, as Qt Test sends it. A move
+// with none held moves the pointer, once the window is on the screen, to the
+// point as the window lies now, stepping off first when the pointer is there
+// already; the test fails when the move does not reach the control there.
+bool mouseMove(QObject* control, std::optional<QPoint> at = std::nullopt);
 
 // Where a control lies in its window, windowed or not, in pixels.
 QRect geometry(const QObject* control);

@@ -85,6 +85,26 @@ if [ "$wm" != none ]; then
     fi
     sleep 0.02
   done
+  # A manager announces itself before it has finished starting, and openbox
+  # read a map request meanwhile and then slept on it until something else
+  # came: a busy machine's first test window stayed unmapped for good. The
+  # manager runs once it has managed a probe window (given it the WM_STATE of
+  # a managed window); while it has not, a property of the root window, which
+  # every manager watches, changes each time round to wake it.
+  xev -geometry 10x10+0+0 -name on-x-server-probe >/dev/null 2>&1 &
+  probe=$!
+  wakes=0
+  until xprop -name on-x-server-probe WM_STATE 2>/dev/null | grep -q 'window state'; do
+    if [ "$SECONDS" -ge "$deadline" ] || ! kill -0 "$manager" 2>/dev/null || ! kill -0 "$probe" 2>/dev/null; then
+      fail "$wm did not manage a window on $DISPLAY" "$dir/wm.log"
+    fi
+    wakes=$((wakes + 1))
+    xprop -root -f _ON_X_SERVER_WAKE 32c -set _ON_X_SERVER_WAKE "$wakes"
+    sleep 0.02
+  done
+  kill "$probe"
+  wait "$probe" 2>/dev/null
+  xprop -root -remove _ON_X_SERVER_WAKE
 fi
 
 QT_QPA_PLATFORM=xcb "$@"

@@ -45,13 +45,15 @@ TEST(Label, ClickDoubleClickAndMouseMoveWithButtons) {
     EXPECT_EQ(l->objectName(), "Label6(1)");
     EXPECT_EQ(l->geometry(), QRect(100, 100, 100, 50));
     QSignalSpy click(l, &ui::Label::Click), dbl(l, &ui::Label::DblClick), move(l, &ui::Label::MouseMove);
-    // Moves with no button down come while the pointer is over the label;
-    // with buttons held they go to the label pressed on, also outside it.
+    // Moves with no button down come while the pointer is over the label,
+    // also a second one to the same spot; with buttons held they go to the
+    // label pressed on, also outside it.
     struct Row {
         std::vector<Qt::MouseButton> held;
         int Button;
         QPoint at;
     } rows[] = {{{}, 0, {10, 20}},
+                {{}, 0, {10, 20}},
                 {{Qt::LeftButton}, 1, {10, 20}},
                 {{Qt::RightButton}, 2, {-50, 20}},
                 {{Qt::LeftButton, Qt::MiddleButton}, 5, {10, 20}}};
@@ -75,6 +77,10 @@ TEST(Label, ClickDoubleClickAndMouseMoveWithButtons) {
     EXPECT_EQ(click.count(), 1);
     uitest::mouseDClick(l, Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_EQ(dbl.count(), 1);
+    // The double-click leaves no button held.
+    uitest::mouseMove(l, QPoint(10, 20));
+    ASSERT_GE(move.count(), 1);
+    EXPECT_EQ(move.takeLast().at(0).toInt(), 0);
 }
 
 // Windowless controls lie beneath the windowed ones whatever their order; the

@@ -1,6 +1,7 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "Controls.h"
@@ -128,7 +129,14 @@ TEST(Timer, TicksWhileANestedShowIsPendingAndStopsAtUnload) {
         static_cast<ui::Form*>(w)->Unload();
         const int atUnload = ticks;
         timer->fire();  // a stopped timer delivers nothing
-        QTest::qWait(20);
+        // Nor does its interval: a running 1 ms timer would tick before one
+        // of 1 ms started after it.
+        QTimer later;
+        later.setTimerType(Qt::PreciseTimer);
+        int laterTicks = 0;
+        QObject::connect(&later, &QTimer::timeout, &later, [&] { ++laterTicks; });
+        later.start(1);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return laterTicks >= 2; }));
         EXPECT_EQ(ticks, atUnload);
     });
     ui::Form::show<Probe>("Lower");
@@ -265,7 +273,7 @@ TEST(Form, WindowUnloadedUnderItsOwnWaitingHandlerStaysUntilTheHandlerReturns) {
         opener = static_cast<Opener*>(w);
         uitest::onModal("Upper", [&](QWidget* up) {
             opener->Unload();
-            QTest::qWait(20);  // let every queued event run, deferred deletions included
+            uitest::settle();  // every queued event runs, deferred deletions included
             up->close();
         });
         QTest::mouseClick(opener->Command1, Qt::LeftButton);
