@@ -77,9 +77,9 @@ protected:
             QMetaObject::invokeMethod(
                 this,
                 [w = QPointer<QWidget>(window_)] {
-                if (!w || !w->isVisible()) return;
-                w->setWindowState(w->windowState() & ~BeyondNormal);
-                bringToFront(w);
+                    if (!w || !w->isVisible()) return;
+                    w->setWindowState(w->windowState() & ~BeyondNormal);
+                    bringToFront(w);
                 },
                 Qt::QueuedConnection);
         }
@@ -164,8 +164,8 @@ public:
                 QMetaObject::invokeMethod(
                     this,
                     [] {
-                    QWidget* m = QApplication::activeModalWidget();
-                    if (m && m->isVisible()) bringToFront(m);
+                        QWidget* m = QApplication::activeModalWidget();
+                        if (m && m->isVisible()) bringToFront(m);
                     },
                     Qt::QueuedConnection);
             break;
@@ -212,8 +212,8 @@ private:
         QMetaObject::invokeMethod(
             this,
             [&queued, f] {
-            queued = false;
-            f();
+                queued = false;
+                f();
             },
             Qt::QueuedConnection);
     }

@@ -39,28 +39,29 @@ void onModal(const QString& formName, std::function<void(QWidget*)> act, int tim
     auto clock = std::make_shared<QElapsedTimer>();
     clock->start();
     poll->setInterval(1);
-    QObject::connect(poll, &QTimer::timeout, poll,
-                     [poll, clock, formName, act = std::move(act), timeoutMs]() {
-        QWidget* w = QApplication::activeModalWidget();
-        if (w && w->objectName() == formName && w->isVisible()) {
-            poll->stop();
-            poll->deleteLater();
-            act(w);
-            return;
-        }
-        if (clock->elapsed() > timeoutMs) {
-            // Close whatever is up so that the test ends instead of hanging.
-            timedOut = true;
-            ADD_FAILURE() << "window " << formName.toStdString() << " never became the active modal window"
-                          << (w ? " (active: " + w->objectName().toStdString() + ")" : std::string());
-            if (w) {
-                w->close();
+    QObject::connect(
+        poll, &QTimer::timeout, poll, [poll, clock, formName, act = std::move(act), timeoutMs]() {
+            QWidget* w = QApplication::activeModalWidget();
+            if (w && w->objectName() == formName && w->isVisible()) {
+                poll->stop();
+                poll->deleteLater();
+                act(w);
                 return;
             }
-            poll->stop();
-            poll->deleteLater();
-        }
-    });
+            if (clock->elapsed() > timeoutMs) {
+                // Close whatever is up so that the test ends instead of hanging.
+                timedOut = true;
+                ADD_FAILURE() << "window " << formName.toStdString()
+                              << " never became the active modal window"
+                              << (w ? " (active: " + w->objectName().toStdString() + ")" : std::string());
+                if (w) {
+                    w->close();
+                    return;
+                }
+                poll->stop();
+                poll->deleteLater();
+            }
+        });
     poll->start();
 }
 
@@ -513,8 +514,8 @@ std::vector<std::uint32_t> xFrameExtents(const QWidget* w) {
     std::vector<std::uint32_t> frame;
     (void)QTest::qWaitFor(
         [&] {
-        frame = xProperty(w, "_NET_FRAME_EXTENTS");
-        return frame.size() == 4;
+            frame = xProperty(w, "_NET_FRAME_EXTENTS");
+            return frame.size() == 4;
         },
         5000);
     if (frame.size() != 4) frame.clear();

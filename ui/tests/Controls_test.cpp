@@ -166,25 +166,23 @@ TEST(TextBox, LostFocusComesWhenTheUserLeavesTheBox) {
         std::function<void(ui::TextBox* from, ui::TextBox* to)> leave;
         int lost;
     };
-    const Row rows[] =
-        {
-            {"Tab", [](ui::TextBox* from, ui::TextBox*) { QTest::keyClick(from, Qt::Key_Tab); }, 1},
-            {"Shift+Tab",
-             [](ui::TextBox* from,
-                ui::TextBox*) { QTest::keyClick(from, Qt::Key_Backtab, Qt::ShiftModifier); },
-             1},
-            {"mouse", [](ui::TextBox*, ui::TextBox* to) { QTest::mouseClick(to, Qt::LeftButton); }, 1},
-            {"program", [](ui::TextBox*, ui::TextBox* to) { to->setFocus(); }, 0},
-            {"another window",
-             [](ui::TextBox* from, ui::TextBox*) {
-        uitest::onModal("Blank", [](QWidget* w) {
-            ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-            w->close();
-        });
-        ui::Form::show<Blank>();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return from->hasFocus(); }));
-             },
-             0},
+    const Row rows[] = {
+        {"Tab", [](ui::TextBox* from, ui::TextBox*) { QTest::keyClick(from, Qt::Key_Tab); }, 1},
+        {"Shift+Tab",
+         [](ui::TextBox* from, ui::TextBox*) { QTest::keyClick(from, Qt::Key_Backtab, Qt::ShiftModifier); },
+         1},
+        {"mouse", [](ui::TextBox*, ui::TextBox* to) { QTest::mouseClick(to, Qt::LeftButton); }, 1},
+        {"program", [](ui::TextBox*, ui::TextBox* to) { to->setFocus(); }, 0},
+        {"another window",
+         [](ui::TextBox* from, ui::TextBox*) {
+             uitest::onModal("Blank", [](QWidget* w) {
+                 ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+                 w->close();
+             });
+             ui::Form::show<Blank>();
+             ASSERT_TRUE(QTest::qWaitFor([&] { return from->hasFocus(); }));
+         },
+         0},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.how);

@@ -228,7 +228,7 @@ TEST(Form, DesktopCloseUnloadsATitledWindowAndIsRefusedWithoutTitleBar) {
         ui::Form::show<Probe>(
             "C",
             [&](Probe* p) {
-            QObject::connect(p->Command1, &ui::CommandButton::Click, p, [&] { clicked = true; });
+                QObject::connect(p->Command1, &ui::CommandButton::Click, p, [&] { clicked = true; });
             },
             r.border);
         EXPECT_TRUE(ran);
