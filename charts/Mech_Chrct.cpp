@@ -16,7 +16,7 @@ constexpr int X0 = Mech_Curves::X0, Y0 = Mech_Curves::Y0;  // origin
 Mech_Chrct::Mech_Chrct(kv::Module1& m, Chrct_Wait* wait)
     : ui::Form("Mech_Chrct", ui::Border::FixedToolWindow), m_(m), wait_(wait) {
     setCaption("Механические характеристики");
-    setClientTwips(1215, 1110, ClientWidth, 7050);
+    setClientTwips(1215, 1110, Mech_Curves::ClientWidth, 7050);
     setBackColor(ChartGrey);
 
     Shape1 = plotFrame(this, 120, 360, 9375, 5655);

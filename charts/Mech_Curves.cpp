@@ -9,7 +9,7 @@ namespace {
 constexpr std::uint32_t Colors[5] = {0x00FF0000, 0x0000FFFF, 0x00006400, 0x000000FF, 0x00FF00FF};
 }  // namespace
 
-Mech_Curves::Mech_Curves(kv::Module1& m, double clientWidth) : m_(m), clientWidth_(clientWidth) {
+Mech_Curves::Mech_Curves(kv::Module1& m) : m_(m) {
     const kv::Mtr_Par& p = m_.par;
     // Stall torque at 1.2 Uh, where Ku is this quotient.
     const double Mmax = (1.2 * p.Uh - p.Ut) / (p.Uh - p.Ut) * p.Ms;
@@ -30,7 +30,7 @@ Curve Mech_Curves::curve(int j) {
     // The speed reaches zero at the stall torque Ku · Ms of this voltage:
     // this reads the Ku that Calc_n just left, the relative voltage of U.
     const double Kend = m_.Ku * m_.par.Ms / dM_;
-    traceCurve(cv, X0, 0, Kend, clientWidth_, [&](double k) { return Y0 - m_.Calc_n(U, k * dM_) * sy_; });
+    traceCurve(cv, X0, 0, Kend, ClientWidth, [&](double k) { return Y0 - m_.Calc_n(U, k * dM_) * sy_; });
     return cv;
 }
 

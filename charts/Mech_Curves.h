@@ -17,9 +17,9 @@ public:
     static constexpr int X0 = 1200, Y0 = 5160;
 
     // The derived quantities must belong to the motor (Calc_Drv). Picks the
-    // two axis tops; the curves stop beyond the right edge of a client area
-    // `clientWidth` twips wide.
-    explicit Mech_Curves(kv::Module1& m, double clientWidth = ClientWidth);
+    // two axis tops; the curves stop beyond the right edge of the
+    // client area.
+    explicit Mech_Curves(kv::Module1& m);
 
     double Mtop() const { return Mtop_; }  // torque, mN·m
     double Ntop() const { return Ntop_; }  // speed, rpm
@@ -31,7 +31,6 @@ public:
 
 private:
     kv::Module1& m_;
-    double clientWidth_;
     double Mtop_, Ntop_, dM_, sy_;
 };
 

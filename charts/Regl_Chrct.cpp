@@ -16,7 +16,7 @@ constexpr int X0 = Regl_Curves::X0, Y0 = Regl_Curves::Y0;  // origin
 Regl_Chrct::Regl_Chrct(kv::Module1& m, Chrct_Wait* wait)
     : ui::Form("Regl_Chrct", ui::Border::FixedToolWindow), m_(m), wait_(wait) {
     setCaption("Регулировочные характеристики");
-    setClientTwips(1125, 990, ClientWidth, 7155);
+    setClientTwips(1125, 990, Regl_Curves::ClientWidth, 7155);
     setBackColor(ChartGrey);
 
     Shape1 = plotFrame(this, 120, 360, 9375, 5655);

@@ -9,7 +9,7 @@ namespace {
 constexpr std::uint32_t Colors[5] = {0x00FF00FF, 0x00FF0000, 0x0000FFFF, 0x00FFFF00, 0x000000FF};
 }  // namespace
 
-Regl_Curves::Regl_Curves(kv::Module1& m, double clientWidth) : m_(m), clientWidth_(clientWidth) {
+Regl_Curves::Regl_Curves(kv::Module1& m) : m_(m) {
     const kv::Mtr_Par& p = m_.par;
     Ntop_ = kv::Axis_Max(m_.Calc_n(1.2 * p.Uh, 0));
     Utop_ = kv::Axis_Max((1.2 * p.Uh) * 10) / 10;
@@ -30,7 +30,7 @@ Curve Regl_Curves::curve(int j) {
     const double Ustart = ((p.Uh - p.Ut) * M) / p.Ms + p.Ut;
     const double k0 = Ustart / dU_;
     cv.start = {toTwips(k0 * 10 + X0), toTwips(Y0 - m_.Calc_n(Ustart, M) * sv_)};
-    traceCurve(cv, X0, k0, Kend_, clientWidth_, [&](double k) { return Y0 - m_.Calc_n(k * dU_, M) * sv_; });
+    traceCurve(cv, X0, k0, Kend_, ClientWidth, [&](double k) { return Y0 - m_.Calc_n(k * dU_, M) * sv_; });
     return cv;
 }
 

@@ -18,9 +18,9 @@ public:
     static constexpr int X0 = 1200, Y0 = 5160;
 
     // The derived quantities must belong to the motor (Calc_Drv). Picks the
-    // two axis tops; the curves stop beyond the right edge of a client area
-    // `clientWidth` twips wide.
-    explicit Regl_Curves(kv::Module1& m, double clientWidth = ClientWidth);
+    // two axis tops; the curves stop beyond the right edge of the
+    // client area.
+    explicit Regl_Curves(kv::Module1& m);
 
     double Ntop() const { return Ntop_; }  // speed, rpm
     double Utop() const { return Utop_; }  // voltage, V
@@ -33,7 +33,6 @@ public:
 
 private:
     kv::Module1& m_;
-    double clientWidth_;
     double Ntop_, Utop_, dU_, sv_, Kend_;
 };
 

@@ -18,7 +18,7 @@ constexpr int AxisX[3] = {1920, 2880, 960};
 Work_Chrct::Work_Chrct(kv::Module1& m, Chrct_Wait* wait)
     : ui::Form("Work_Chrct", ui::Border::FixedToolWindow), m_(m), wait_(wait) {
     setCaption("Рабочие характеристики");
-    setClientTwips(195, 960, ClientWidth, 7215);
+    setClientTwips(195, 960, Work_Curves::ClientWidth, 7215);
     setBackColor(ChartGrey);
 
     Shape1 = plotFrame(this, 120, 240, 11415, 5535);

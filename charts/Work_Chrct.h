@@ -19,8 +19,6 @@ class Chrct_Wait;
 class Work_Chrct : public ui::Form {
     Q_OBJECT
 public:
-    static constexpr int ClientWidth = Work_Curves::ClientWidth;
-
     // `wait` is the progress window whose bar the load widens and which it
     // unloads as its last step.
     Work_Chrct(kv::Module1& m, Chrct_Wait* wait);

@@ -8,8 +8,7 @@ namespace {
 constexpr std::uint32_t Colors[5] = {0x00FF0000, 0x00C800FF, 0x00008000, 0x0000FFFF, 0x000000FF};
 }  // namespace
 
-Work_Curves::Work_Curves(kv::Module1& m, double x0, double y0, double clientWidth)
-    : m_(m), x0_(x0), y0_(y0), clientWidth_(clientWidth) {
+Work_Curves::Work_Curves(kv::Module1& m, double x0, double y0) : m_(m), x0_(x0), y0_(y0) {
     const kv::Mtr_Par& p = m_.par;
     Mtop_ = kv::Axis_Max(p.Ms * 10) / 10;
     // The power axis holds the input power at stall.
@@ -41,7 +40,7 @@ Curve Work_Curves::curve(int c) {
     cv.color = Colors[c - 1];
     cv.start = {toTwips(x0_), toTwips(y(c, 0))};
     traceCurve(
-        cv, x0_, 0, Kend_, clientWidth_, [&](double k) { return y(c, k); },
+        cv, x0_, 0, Kend_, ClientWidth, [&](double k) { return y(c, k); },
         [&](double k) { cv.barAfter.push_back(toTwips(723.0 * (c - 1) + k * s_)); });
     return cv;
 }

@@ -19,9 +19,8 @@ public:
 
     // The derived quantities must belong to the motor (Calc_Drv). Picks the
     // four axis tops; (x0, y0) is the origin as the window's axis lines give
-    // it, and the curves stop beyond the right edge of a client area
-    // `clientWidth` twips wide.
-    Work_Curves(kv::Module1& m, double x0, double y0, double clientWidth = ClientWidth);
+    // it. The curves stop beyond the right edge of the client area.
+    Work_Curves(kv::Module1& m, double x0, double y0);
 
     double Mtop() const { return Mtop_; }  // torque, mN·m
     double Ptop() const { return Ptop_; }  // power, W
@@ -36,7 +35,7 @@ private:
     double y(int c, double k);
 
     kv::Module1& m_;
-    double x0_, y0_, clientWidth_;
+    double x0_, y0_;
     double Mtop_, Ptop_, Itop_, Ntop_;
     double dM_, Kend_;
     float s_;  // bar increment per step

@@ -311,13 +311,13 @@ TEST(Chrct_Wait, ReopeningAfterChangingTheMotorDrawsTheNewMotor) {
 std::vector<charts::Curve> curvesOf(kv::Module1& m, int kind) {
     std::vector<charts::Curve> all;
     if (kind == 1) {
-        charts::Work_Curves g(m, 3840, 5160, charts::Work_Chrct::ClientWidth);
+        charts::Work_Curves g(m, charts::Work_Curves::X0, charts::Work_Curves::Y0);
         for (int c = 1; c <= 5; ++c) all.push_back(g.curve(c));
     } else if (kind == 2) {
-        charts::Mech_Curves g(m, charts::Mech_Chrct::ClientWidth);
+        charts::Mech_Curves g(m);
         for (int j = 2; j <= 6; ++j) all.push_back(g.curve(j));
     } else {
-        charts::Regl_Curves g(m, charts::Regl_Chrct::ClientWidth);
+        charts::Regl_Curves g(m);
         for (int j = 0; j <= 4; ++j) all.push_back(g.curve(j));
     }
     return all;
