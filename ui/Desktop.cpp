@@ -17,14 +17,6 @@ namespace ui {
 
 namespace {
 
-bool onX() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
-
-xcb_connection_t* xConnection() {
-    if (!onX()) return nullptr;
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->connection() : nullptr;
-}
-
 template <class Reply>
 using XReply = std::unique_ptr<Reply, decltype(&std::free)>;
 
@@ -250,10 +242,18 @@ private:
 
 }  // namespace
 
+bool onXServer() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
+
+xcb_connection_t* xConnection() {
+    if (!onXServer()) return nullptr;
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
 Qt::WindowFlags windowFlagsFor(Border border) {
     const Qt::WindowFlags tool = Qt::Tool | Qt::CustomizeWindowHint;
     if (border == Border::FixedToolWindow) return tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
-    return onX() ? tool : tool | Qt::FramelessWindowHint;
+    return onXServer() ? tool : tool | Qt::FramelessWindowHint;
 }
 
 void askForBorder(QWidget* window, Border border) {

@@ -5,6 +5,7 @@
 #include <Qt>
 
 class QWidget;
+struct xcb_connection_t;
 
 namespace ui {
 
@@ -18,6 +19,11 @@ enum class Border {
 // the window manager (askForBorder); elsewhere a window without a title bar
 // is frameless, since a platform that decorates tool windows would give it one.
 Qt::WindowFlags windowFlagsFor(Border border);
+
+// Whether the program runs on an X server, and its connection there (null
+// on any other platform).
+bool onXServer();
+xcb_connection_t* xConnection();
 
 // Asks the window manager of an X desktop for the border that `border`
 // describes: no resizing, no minimise or maximise button, no task-bar entry.

@@ -23,6 +23,8 @@
 
 namespace uitest {
 
+using ui::xConnection;
+
 namespace {
 // How long a helper waits for a state that will come, however busy the machine.
 constexpr int WaitMs = 30000;
@@ -166,8 +168,6 @@ private:
     QWidget* receiver_;
 };
 
-xcb_connection_t* xConnection();
-
 // Handles events as they come until `done` holds, with no pause between
 // them (Qt Test's waits nap 10 ms whenever nothing is pending yet): a move
 // that the X server reports is seen as soon as it comes.
@@ -273,14 +273,9 @@ QImage grabAlone(const ui::Graphic* control) {
     return img;
 }
 
-bool onXServer() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
+bool onXServer() { return ui::onXServer(); }
 
 namespace {
-
-xcb_connection_t* xConnection() {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return onXServer() && x11 ? x11->connection() : nullptr;
-}
 
 xcb_window_t xWindow(xcb_connection_t* c, const QWidget* w) {
     if (w) return xcb_window_t(w->winId());
